@@ -1,0 +1,84 @@
+#pragma once
+
+#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/Node.h"
+#include "brelmark/geometry/Polyline.h"
+#include "brelmark/geometry/Rect.h"
+
+#include <string>
+#include <vector>
+
+namespace bm {
+
+class Transfer;
+
+// An outline contour: typed nodes in drawing order, an open flag and a name.
+class Contour {
+public:
+    std::string name;
+    bool open = false;
+    NodeList nodes;
+    void *opaque = nullptr; // carried by copies, never read here
+
+    Contour() = default;
+    explicit Contour(bool isOpen) : open(isOpen) {}
+    Contour(const Contour &) = default;
+    Contour(Contour &&) noexcept = default;
+    Contour &operator=(const Contour &) = default;
+    Contour &operator=(Contour &&) noexcept = default;
+    // Blend of two contours with the same node count; empty otherwise.
+    Contour(const Contour &a, const Contour &b, double fx, double fy, int angleMode);
+
+    // Records, streaming and arithmetic.
+    void transferTo(Transfer &pen) const;
+    NodeIter onCurveNodeAt(int index);
+    Contour &transform(const Matrix &m);
+    Contour transformedCopy(const Matrix &m) const;
+    bool isEqual(const Contour &other, bool ignoreOpen) const;
+    Point midPoint() const;
+    bool containsOffPoint() const;
+    bool containsCurvePoint() const;
+    Contour operator+(const Contour &other) const;
+    Contour operator-(const Contour &other) const;
+    Contour &operator+=(const Contour &other);
+    Contour &operator-=(const Contour &other);
+
+    // Measures.
+    double area() const;
+    double curveLength() const;
+    Rect boundingBox(const Matrix &m, bool prepareExport = false) const;
+
+    // Polylines and containment.
+    void polyline(Polyline &out, int quality) const;
+    bool contains(const Point &p) const;
+    bool containsContour(const Contour &other, bool winding) const;
+
+    // Editing.
+    void reverse();
+    bool removeClosingDuplicate(bool remove);
+    bool autoSmooth();
+    bool autoInterpolated();
+    bool autoClose(double tolerance);
+    bool setStartNode(NodeIter position, bool dropClosingDuplicate);
+    NodeIter lowerLeftNode();
+    bool nodeAtRunningIndex(NodeIter &out, int &runningIndex, int targetIndex);
+    bool nearestNode(NodeIter &out, const Node &probe, double &maxDistance);
+
+    // Compatibility between masters.
+    int compatibility(const Contour &other, bool deep) const;
+    bool cornerInfo(NodeConstIter node, double &crossValue, double &dotValue, double &incomingSquared,
+                    double &outgoingSquared) const;
+    void makeCompatible(Contour &other, bool alignStart, bool matchSegments);
+
+    // Appends one cubic piece of an elliptical arc given in unit-circle space.
+    void appendArcSegment(double cx, double cy, double theta1, double theta2, double rx, double ry,
+                          double rotation);
+};
+
+// Two vectors with squared lengths above 1 that point the same way.
+bool isSmoothJoin(const Point &a, const Point &b);
+
+// Brings the corresponding contours of several masters into step (first and last decide).
+void makeContoursCompatible(const std::vector<Contour *> &contours);
+
+} // namespace bm

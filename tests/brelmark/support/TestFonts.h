@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace bmtest {
+
+// Path of a font from Debian's font packages; empty when it is not installed.
+std::string systemFont(const std::string &fileName);
+std::string dejaVuSans();
+
+} // namespace bmtest

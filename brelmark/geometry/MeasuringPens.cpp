@@ -41,35 +41,40 @@ double TransferArea::areaTerm(const Curve &c)
            / 20;
 }
 
-bool TransferArea::beginContour(int, int)
+bool PieceMeasurePen::beginContour(int, int)
 {
     total = 0;
     pendingQuad = false;
     return true;
 }
 
-void TransferArea::moveTo(const Point &p, int)
+void PieceMeasurePen::moveTo(const Point &p, int)
 {
     current = start = p;
     pendingQuad = false;
 }
 
-void TransferArea::lineTo(const Point &p, int)
+void PieceMeasurePen::finishRunOrLine(const Point &p)
 {
     if (pendingQuad) {
-        total += areaTerm(raisedQuadratic(quadStart, quadOff, p));
+        total += measureCurve(raisedQuadratic(quadStart, quadOff, p));
         pendingQuad = false;
     } else {
-        total += areaTerm(Curve(current, p));
+        total += measureLine(current, p);
     }
+}
+
+void PieceMeasurePen::lineTo(const Point &p, int)
+{
+    finishRunOrLine(p);
     current = p;
 }
 
-void TransferArea::offCurve(const Point &p, int)
+void PieceMeasurePen::offCurve(const Point &p, int)
 {
     if (pendingQuad) {
         const Point implied = (quadOff + p) / 2;
-        total += areaTerm(raisedQuadratic(quadStart, quadOff, implied));
+        total += measureCurve(raisedQuadratic(quadStart, quadOff, implied));
         quadStart = implied;
     } else {
         quadStart = current;
@@ -79,81 +84,27 @@ void TransferArea::offCurve(const Point &p, int)
     current = p;
 }
 
-void TransferArea::curveTo(const Point &c1, const Point &c2, const Point &p, int)
+void PieceMeasurePen::curveTo(const Point &c1, const Point &c2, const Point &p, int)
 {
-    total += areaTerm(Curve(current, c1, c2, p));
+    total += measureCurve(Curve(current, c1, c2, p));
     current = p;
 }
 
-void TransferArea::endContour(bool)
+void PieceMeasurePen::endContour(bool)
 {
-    if (pendingQuad) {
-        total += areaTerm(raisedQuadratic(quadStart, quadOff, start));
-        pendingQuad = false;
-    } else {
-        total += areaTerm(Curve(current, start));
-    }
-}
-
-bool CountLenTransfer::beginContour(int open, int)
-{
-    total = 0;
-    pendingQuad = false;
-    closed = open == 0;
-    return true;
-}
-
-void CountLenTransfer::moveTo(const Point &p, int)
-{
-    current = start = p;
+    if (closingPiece)
+        finishRunOrLine(start);
     pendingQuad = false;
 }
 
-void CountLenTransfer::lineTo(const Point &p, int)
+bool CountLenTransfer::beginContour(int open, int nodeCount)
 {
-    if (pendingQuad) {
-        total += raisedQuadratic(quadStart, quadOff, p).length(kPenLengthQuality);
-        pendingQuad = false;
-    } else {
-        total += (p - current).len();
-    }
-    current = p;
+    // An open contour ends where its last segment ends: no piece back to the start.
+    closingPiece = open == 0;
+    return PieceMeasurePen::beginContour(open, nodeCount);
 }
 
-void CountLenTransfer::offCurve(const Point &p, int)
-{
-    if (pendingQuad) {
-        const Point implied = (quadOff + p) / 2;
-        total += raisedQuadratic(quadStart, quadOff, implied).length(kPenLengthQuality);
-        quadStart = implied;
-    } else {
-        quadStart = current;
-        pendingQuad = true;
-    }
-    quadOff = p;
-    current = p;
-}
-
-void CountLenTransfer::curveTo(const Point &c1, const Point &c2, const Point &p, int)
-{
-    total += Curve(current, c1, c2, p).length(kPenLengthQuality);
-    current = p;
-}
-
-void CountLenTransfer::endContour(bool)
-{
-    // An open contour ends where its last segment ends: no chord back to the start.
-    if (!closed) {
-        pendingQuad = false;
-        return;
-    }
-    if (pendingQuad) {
-        total += raisedQuadratic(quadStart, quadOff, start).length(kPenLengthQuality);
-        pendingQuad = false;
-    } else {
-        total += (start - current).len();
-    }
-}
+double CountLenTransfer::measureCurve(const Curve &c) const { return c.length(kPenLengthQuality); }
 
 void BboxEngine::addCurve(const Curve &c)
 {

@@ -1,0 +1,20 @@
+#include "brelmark/sfnt/Exception.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace ot {
+
+void Exception::report() const { report(std::cerr); }
+
+void Exception::report(std::ostream &out) const
+{
+    // to_chars keeps the code free of any digit grouping the stream's locale might add.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    out << "Error (OT exception): ";
+    out.write(digits, end - digits);
+    out << '\n';
+}
+
+} // namespace ot

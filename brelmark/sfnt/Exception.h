@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace ot {
+
+// Codes raised by the big-endian streams; other sfnt code throws codes of its own.
+constexpr std::int32_t kReadError = 2;  // reading or seeking: no input, or input not good
+constexpr std::int32_t kWriteError = 6; // writing: no output, or output not good
+
+// The one exception type of the sfnt layer, thrown by value.
+struct Exception {
+    std::int32_t code = 0;
+
+    // Writes "Error (OT exception): <code>" and a line end (to std::cerr by default).
+    void report() const;
+    void report(std::ostream &out) const;
+};
+
+} // namespace ot

@@ -1,12 +1,14 @@
 #include "brelmark/geometry/Contour.h"
 #include "brelmark/geometry/Curve.h"
 #include "brelmark/geometry/Matrix.h"
+#include "brelmark/records/Shape.h"
 
 #include "FreeTypeOutlines.h"
 #include "TestFonts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -60,6 +62,52 @@ void renderCurveAtQuality30(benchmark::State &state)
     }
 }
 BENCHMARK(renderCurveAtQuality30);
+
+// Overlap removal of every glyph of DejaVu Sans; one iteration is the whole font.
+void removeOverlapsOfDejaVuSans(benchmark::State &state)
+{
+    const auto &glyphs = dejaVuOutlines();
+    if (glyphs.empty()) {
+        state.SkipWithError("DejaVuSans.ttf is not installed");
+        return;
+    }
+    std::vector<bm::Shape> shapes(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        for (const bm::Contour &c : glyphs[i].contours)
+            shapes[i].addContour(c);
+    for (auto _ : state) {
+        for (const bm::Shape &original : shapes) {
+            bm::Shape s = original;
+            benchmark::DoNotOptimize(s.removeOverlap(false));
+        }
+    }
+    state.counters["glyphs"] = double(shapes.size());
+}
+BENCHMARK(removeOverlapsOfDejaVuSans)->Unit(benchmark::kMillisecond);
+
+// A closed polygon of n nodes on a circle.
+bm::Contour circleOfNodes(double cx, double cy, double r, int n)
+{
+    bm::Contour c;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * 3.14159265358979323846 * i / n;
+        c.nodes.emplace_back(i == 0 ? bm::bmMOVE : bm::bmLINE, bm::Point(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+    return c;
+}
+
+// Overlap removal of two overlapping circles of 500 nodes each.
+void removeOverlapOfTwoCircles(benchmark::State &state)
+{
+    bm::Shape circles;
+    circles.addContour(circleOfNodes(0, 0, 500, 500));
+    circles.addContour(circleOfNodes(400, 100, 500, 500));
+    for (auto _ : state) {
+        bm::Shape s = circles;
+        benchmark::DoNotOptimize(s.removeOverlap(false));
+    }
+}
+BENCHMARK(removeOverlapOfTwoCircles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

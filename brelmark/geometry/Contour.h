@@ -73,6 +73,33 @@ public:
     // Appends one cubic piece of an elliptical arc given in unit-circle space.
     void appendArcSegment(double cx, double cy, double theta1, double theta2, double rx, double ry,
                           double rotation);
+
+    // Quadratic runs become cubic curves within tolerance; cubics and lines stay.
+    void toCurves(double tolerance = 5.0, bool shortSplines = false);
+    // Drops on-curve points that merely repeat the implied midpoint of their off-curve neighbours.
+    void filterOnPoints();
+    // Appends the contour as a dense polyline (TrRender).
+    static void toPolyline(std::vector<Point> &points, const Contour &contour, int quality);
+
+    // Clean-up.
+    // Fitted through a polyline with cubic curves (open unless the fit closes it); empty
+    // without points.
+    Contour(const std::vector<Point> &points, double tolerance);
+    void appendFittedPoints(const std::vector<Point> &points, double tolerance);
+    // Closed before open, positive area before negative, then rows of reading order.
+    static bool sortsBefore(const Contour &a, const Contour &b);
+    // Collapses steps shorter than size between two long edges turning the same way.
+    void removeNotches(double size, bool positive);
+    // The segment ending at the on-curve node: 2 points (line), 4 (cubic), 0 when unusable;
+    // a contour of one node gives its point.
+    int segmentPoints(NodeConstIter node, std::vector<Point> &points) const;
+    bool nextOnCurve(NodeIter from, NodeIter &found);
+    bool previousOnCurve(NodeIter from, NodeIter &found);
+    // A name matches whole or as the part before a comma; runningIndex counts every node visited.
+    bool findNodeByName(NodeIter &out, int &runningIndex, const std::string &nodeName);
+    // Copies this contour's names onto other's nodes in order when the node counts agree.
+    void copyNodeNames(Contour &other) const;
+    void clearNodeNames();
 };
 
 // Two vectors with squared lengths above 1 that point the same way.

@@ -54,6 +54,12 @@ struct Curve {
     int renderTagged(std::array<PointU, kMaxRenderSamples> &out, int quality) const;
     // Parameter of the point of the curve nearest to p; -1 when nothing renders.
     double timeOfPoint(const Point &p, int quality, double *distance = nullptr) const;
+
+    // Merging with the following curve (whose q0 is this q3), in CurveMerging.cpp.
+    // Always merges; a negligible piece is absorbed by the other.
+    bool merge(const Curve &next);
+    // Merges only into a faithful single segment without inner extremes or a middle inflection.
+    bool tryMerge(const Curve &next, double tolerance, Curve &out) const;
 };
 
 } // namespace bm

@@ -1,5 +1,7 @@
 #include "brelmark/geometry/QuadraticRunFit.h"
 
+#include "brelmark/geometry/ApproxAccurate.h"
+
 #include <cmath>
 
 namespace bm {
@@ -8,6 +10,8 @@ namespace {
 
 // Below this the tangent-constrained system is taken as singular.
 constexpr double kRunFitMinDeterminant = 0.01;
+// Refinement passes of the approximation of a run that no direct fit follows.
+constexpr int kRunApproximationPasses = 7;
 
 // The stretch [t0, t1] of the cubic against the piece (a, q, b): ends first, then the handle
 // points weighted towards the handles, all as squared distances.
@@ -113,6 +117,41 @@ void aimHandlesAlongTangents(Curve &curve, const Point *run, int m)
         curve.q1 = curve.q0 + t1 * ((curve.q1 - curve.q0).len() / l1);
     if (l2 > 1.0)
         curve.q2 = curve.q3 + t2 * ((curve.q2 - curve.q3).len() / l2);
+}
+
+Curve approximateRunSixfold(const Point *run, int m)
+{
+    // Piece k six-fold is (6E(k-1), P(k-1) + 5Pk, P(k+1) + 5Pk, 6Ek); the mirrored neighbours
+    // 2P0 - P1 and 2P(m+1) - Pm give the end pieces the same form.
+    const auto neighbour = [run, m](int i) {
+        if (i == 0)
+            return run[0] * 2 - run[1];
+        if (i == m + 1)
+            return run[m + 1] * 2 - run[m];
+        return run[i];
+    };
+    ApproxAccurate approx;
+    Point from = run[0] * 6;
+    approx.begin(from);
+    for (int k = 1; k <= m; ++k) {
+        const Point q = run[k] * 5;
+        const Point to = k == m ? run[m + 1] * 6 : (run[k] + run[k + 1]) * 3;
+        approx.curveTo({from, neighbour(k - 1) + q, neighbour(k + 1) + q, to});
+        from = to;
+    }
+    return approx.fit(run[1] - run[0], run[m] - run[m + 1], kRunApproximationPasses);
+}
+
+Curve scaledCurve(const Curve &curve, double factor)
+{
+    return {curve.q0 * factor, curve.q1 * factor, curve.q2 * factor, curve.q3 * factor};
+}
+
+Curve runCurveFromSixfold(const Curve &sixfold, const Point *run, int m)
+{
+    const Point &p0 = run[0];
+    const Point &pe = run[m + 1];
+    return {p0, p0 + (sixfold.q1 - sixfold.q0) / 6, pe + (sixfold.q2 - sixfold.q3) / 6, pe};
 }
 
 } // namespace bm

@@ -44,4 +44,12 @@ private:
 // tangents are longer than one unit.
 void aimHandlesAlongTangents(Curve &curve, const Point *run, int m);
 
+// One cubic along the run's end tangents through all its pieces, found by the refined
+// least-squares approximation. The pieces are fed six-fold, which keeps their control points
+// free of divisions; the result is six-fold too.
+Curve approximateRunSixfold(const Point *run, int m);
+Curve scaledCurve(const Curve &curve, double factor);
+// A six-fold approximation brought back to the run, its ends exactly on the run's ends.
+Curve runCurveFromSixfold(const Curve &sixfold, const Point *run, int m);
+
 } // namespace bm

@@ -3,6 +3,8 @@
 #include "brelmark/geometry/MeasuringPens.h"
 #include "brelmark/geometry/QuadraticRunFit.h"
 
+#include <algorithm>
+
 namespace bm {
 
 ToCurve::ToCurve() { reset(); }
@@ -56,6 +58,11 @@ void ToCurve::addPoint(const Point &p, bool end, bool emit)
 {
     if (count >= int(points.size()))
         points.resize(points.size() + kGrowth);
+    if (end && count == 0) {
+        // Nothing precedes the point: it can only start the contour.
+        begin(p);
+        return;
+    }
     if (!end) {
         points[count++] = p;
         return;
@@ -85,7 +92,7 @@ void ToCurve::fitSingleRun(const Point &p, int m, bool emit)
         if (forceCurves || cubicFollowsRun(candidate, run, m, tolerance))
             emitCurve(candidate);
         else
-            splitSingleRun(m);
+            approximateOrSplitSingleRun(m);
         return;
     }
     const RunLeastSquares fit(run, m);
@@ -98,6 +105,16 @@ void ToCurve::fitSingleRun(const Point &p, int m, bool emit)
     aimHandlesAlongTangents(curve, run, m);
     if (cubicFollowsRun(curve, run, m, tolerance))
         emitCurve(curve);
+    else
+        approximateOrSplitSingleRun(m);
+}
+
+void ToCurve::approximateOrSplitSingleRun(int m)
+{
+    const Point *run = points.data();
+    const Curve sixfold = approximateRunSixfold(run, m);
+    if (cubicFollowsRun(scaledCurve(sixfold, 1.0 / 6), run, m, tolerance))
+        emitCurve(runCurveFromSixfold(sixfold, run, m));
     else
         splitSingleRun(m);
 }
@@ -141,11 +158,10 @@ void ToCurve::fitRowRun(const std::vector<Point> &row, int m, bool emit)
         return;
     }
     rows[m + 1] = row;
-    std::vector<Curve> curves(row.size());
-    std::vector<Point> run(m + 2);
-    for (std::size_t master = 0; master < row.size(); ++master) {
-        for (int i = 0; i <= m + 1; ++i)
-            run[i] = rows[i][master];
+    const std::size_t masters = runMasters(m);
+    std::vector<Curve> curves(masters);
+    for (std::size_t master = 0; master < masters; ++master) {
+        const std::vector<Point> run = masterRun(m, master);
         Curve &curve = curves[master];
         bool fits = true;
         if (m == 1) {
@@ -162,20 +178,35 @@ void ToCurve::fitRowRun(const std::vector<Point> &row, int m, bool emit)
             }
         }
         if (!fits) {
-            splitRowRun(m);
+            approximateOrSplitRowRun(m, masters);
             return;
         }
     }
     emitCurves(curves);
 }
 
+void ToCurve::approximateOrSplitRowRun(int m, std::size_t masters)
+{
+    std::vector<Curve> curves(masters);
+    for (std::size_t master = 0; master < masters; ++master) {
+        const std::vector<Point> run = masterRun(m, master);
+        const Curve sixfold = approximateRunSixfold(run.data(), m);
+        if (!cubicFollowsRun(scaledCurve(sixfold, 1.0 / 6), run.data(), m, tolerance)) {
+            splitRowRun(m, masters);
+            return;
+        }
+        curves[master] = runCurveFromSixfold(sixfold, run.data(), m);
+    }
+    emitCurves(curves);
+}
+
 // Splits every master at the same implied on-curve row and fits both halves.
-void ToCurve::splitRowRun(int m)
+void ToCurve::splitRowRun(int m, std::size_t masters)
 {
     const std::vector<std::vector<Point>> run(rows.begin(), rows.begin() + m + 2);
     const int j = (m + 2) / 2;
-    std::vector<Point> split(run[j].size());
-    for (std::size_t master = 0; master < split.size(); ++master)
+    std::vector<Point> split(masters);
+    for (std::size_t master = 0; master < masters; ++master)
         split[master] = (run[j - 1][master] + run[j][master]) / 2;
     // Rows 0 .. j-1 already sit in the buffer as the first half's start and intermediates.
     count = j;
@@ -183,6 +214,24 @@ void ToCurve::splitRowRun(int m)
     for (int i = j; i <= m; ++i)
         addRow(run[i], false, true);
     addRow(run[m + 1], true, true);
+}
+
+// One master's points of the current run, P0 .. P(m+1).
+std::vector<Point> ToCurve::masterRun(int m, std::size_t master) const
+{
+    std::vector<Point> run(m + 2);
+    for (int i = 0; i <= m + 1; ++i)
+        run[i] = rows[i][master];
+    return run;
+}
+
+// Masters present in every row of the run, so that rows of uneven size are never overrun.
+std::size_t ToCurve::runMasters(int m) const
+{
+    std::size_t masters = rows[0].size();
+    for (int i = 1; i <= m + 1; ++i)
+        masters = std::min(masters, rows[i].size());
+    return masters;
 }
 
 } // namespace bm

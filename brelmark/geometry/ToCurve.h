@@ -9,7 +9,8 @@ namespace bm {
 
 // Turns runs of TrueType-style quadratic points into cubic curves. A run is its start, the
 // off-curve points fed since, and the on-curve point that ends it; each run becomes one cubic
-// when one stays within `tolerance`, else it is split at an implied on-curve point.
+// when a direct fit or the refined approximation stays within `tolerance`, else it is split
+// at an implied on-curve point.
 // The single mode takes one point at a time; the row mode takes one point per master and
 // fits a run only when every master fits, so all masters get the same curves.
 class ToCurve {
@@ -37,16 +38,24 @@ public:
     virtual void emitCurves(const std::vector<Curve> &curves);
     virtual void beginRow(const std::vector<Point> &row);
 
+    // Another name for begin.
+    void start(const Point &p) { begin(p); }
+
     void reset();
     // `end` makes the point the run's end and fits the run; `emit` lets a straight run be a line.
+    // A run end with no contour begun begins one at the point.
     void addPoint(const Point &p, bool end, bool emit);
     void addRow(const std::vector<Point> &row, bool end, bool emit);
 
 private:
     void fitSingleRun(const Point &p, int m, bool emit);
+    void approximateOrSplitSingleRun(int m);
     void splitSingleRun(int m);
     void fitRowRun(const std::vector<Point> &row, int m, bool emit);
-    void splitRowRun(int m);
+    void approximateOrSplitRowRun(int m, std::size_t masters);
+    void splitRowRun(int m, std::size_t masters);
+    std::vector<Point> masterRun(int m, std::size_t master) const;
+    std::size_t runMasters(int m) const;
     void growRows(std::size_t masters);
 };
 

@@ -9,12 +9,16 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct bm_path;
 
 namespace bm {
 
 class Transfer;
+struct PathDeleter;
 
 // Contours keep their addresses while others are added (addContour hands out references).
 using ContourList = std::list<Contour>;
@@ -66,6 +70,9 @@ public:
     bool hasContours() const { return !contours.empty(); }
     bool hasBody() const;
     bool hasPicture(bool withSvg) const;
+    bool hasSvgData() const { return !svgData.empty(); }
+    // Anything but a solid opaque black body, an empty pen and full opacity.
+    bool hasColor() const;
     std::int32_t countNodes() const;
     // Open contours count only for a stroked shape (width not 0).
     std::int32_t countContours() const;
@@ -104,6 +111,44 @@ public:
     Shape operator-(const Shape &other) const;
     Shape &operator+=(const Shape &other);
     Shape &operator-=(const Shape &other);
+
+    // Kernel paths. toKernelPath answers null when the shape has no contour the pen takes.
+    std::unique_ptr<bm_path, PathDeleter> toKernelPath(bool acceptOpen, bool useMatrix) const;
+    std::unique_ptr<bm_path, PathDeleter> toKernelPath(bool acceptOpen, const Matrix &m) const;
+    // Appends the contours of path (null: nothing), then smooths and drops closing duplicates.
+    static void fromKernelPath(Shape &shape, const bm_path *path, bool interpolate);
+    // 0 done, -1 refused (too large, or no closed contour), else the kernel's error code.
+    int removeOverlap(bool keepNames);
+    // Keeps what lies inside clip. Mode bit 0: even-odd for this shape; bit 1: for the clip.
+    // 1 content left, 0 none or nothing done, -1 refused, else the kernel's error code.
+    int clipBy(const Shape &clip, int mode);
+    // The target gets a plain appearance and the outline of this shape's stroke.
+    bool strokeOutline(Shape &target) const;
+    // The target gets a plain appearance and the contours of everything this shape paints.
+    void paintedOutline(Shape &target) const;
+
+    // Clean-up.
+    // Splits contours at inner move nodes.
+    void checkContours();
+    // Stable: closed before open, positive before negative, then rows of reading order.
+    void sortContours();
+    bool correctDirection(bool positive, bool perContour);
+    void removeNotches(double size);
+    bool removeClosingDuplicates();
+
+    // Node lookup over the contours in order; runningIndex goes on across calls.
+    bool findNode(NodeIter &out, int &runningIndex, int targetIndex);
+    bool findNodeByName(NodeIter &out, int &runningIndex, const std::string &nodeName);
+    // The nearest node of the probe's kind class strictly within maxDistance, which drops to it.
+    bool nearestNode(NodeIter &out, const Node &probe, double &maxDistance);
+
+    // Node names. A negative distance pairs contours by position when the counts agree.
+    void copyNodeNamesTo(Shape &other, double distance) const;
+    void copyNodeNamesByIndex(Shape &other) const;
+    void assignNodeNamesFrom(const NodeList &nodes, double distance);
+    void clearNodeNames();
 };
+
+void clearShapesNodeNames(std::list<Shape> &shapes);
 
 } // namespace bm

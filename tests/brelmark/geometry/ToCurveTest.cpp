@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,33 @@ void feedRun(bm::ToCurve &fitter, const std::vector<Point> &run)
         fitter.addPoint(run[i], false, true);
     fitter.addPoint(run.back(), true, true);
 }
+
+// Largest distance from the quadratic pieces of a run to the curve, both densely sampled.
+double runDeviation(const std::vector<Point> &run, const Curve &curve)
+{
+    const int m = int(run.size()) - 2;
+    const auto onCurve = [&run, m](int k) {
+        return k == 0 ? run[0] : k == m ? run[m + 1] : (run[k] + run[k + 1]) / 2;
+    };
+    double worst = 0;
+    for (int k = 1; k <= m; ++k) {
+        const Point a = onCurve(k - 1);
+        const Point b = onCurve(k);
+        for (int i = 0; i <= 40; ++i) {
+            const double t = i / 40.0;
+            const Point p = a * ((1 - t) * (1 - t)) + run[k] * (2 * t * (1 - t)) + b * (t * t);
+            double nearest = HUGE_VAL;
+            for (int j = 0; j <= 2000; ++j)
+                nearest = std::min(nearest, (curve.pointAt(j / 2000.0) - p).len());
+            worst = std::max(worst, nearest);
+        }
+    }
+    return worst;
+}
+
+// A run of two intermediate points whose two-piece candidate misses the first piece's end
+// handle, but which one cubic with other handle lengths follows within the default tolerance.
+const std::vector<Point> kApproximatedRun{{243, 0}, {244, 70}, {165, 190}, {97, 215}};
 
 // The quadratic (0,0), (60,90), (120,0) raised to a cubic: handles (A + 2Q)/3 = (40, 60)
 // and (B + 2Q)/3 = (80, 60).
@@ -125,6 +154,21 @@ TEST(ToCurve, TwoIntermediatePoints)
     }
 }
 
+TEST(ToCurve, RunThatOnlyTheApproximationFitsGivesOneCubic)
+{
+    const std::vector<Point> &run = kApproximatedRun;
+    RecordingFitter fitter;
+    feedRun(fitter, run);
+    ASSERT_EQ(fitter.curves.size(), 1u);
+    const Curve &c = fitter.curves[0];
+    EXPECT_EQ(c.q0, run[0]);
+    EXPECT_EQ(c.q3, run[3]);
+    // The handles keep the run's end tangents.
+    EXPECT_NEAR(cross(c.q1 - c.q0, run[1] - run[0]), 0, 1e-6);
+    EXPECT_NEAR(cross(c.q2 - c.q3, run[2] - run[3]), 0, 1e-6);
+    EXPECT_LT(runDeviation(run, c), std::sqrt(bm::ToCurve::kDefaultTolerance));
+}
+
 TEST(ToCurve, LongRunCutFromOneQuadraticGivesThatQuadraticsCubic)
 {
     // The arch cut at t = 1/4, 1/2, 3/4: intermediate points are the blossoms f(a, b) =
@@ -181,6 +225,46 @@ TEST(ToCurve, CloseReturnsToTheContourStart)
     ASSERT_EQ(fitter.curves.size(), 1u);
     // (50,50) over (50,0) to (0,0): handles (150,50)/3 and (100,0)/3.
     expectCurveNear(fitter.curves[0], {{50, 50}, {50, 50.0 / 3}, {100.0 / 3, 0}, {0, 0}});
+}
+
+TEST(ToCurve, RunEndBeforeAnyBeginStartsTheContour)
+{
+    for (const bool afterReset : {false, true}) {
+        RecordingFitter fitter;
+        if (afterReset) {
+            fitter.begin({500, 500});
+            fitter.reset();
+        }
+        fitter.addPoint({0, 0}, true, true);
+        EXPECT_TRUE(fitter.lines.empty());
+        EXPECT_TRUE(fitter.curves.empty());
+        EXPECT_EQ(fitter.count, 1);
+        EXPECT_EQ(fitter.startPoint, Point(0, 0));
+        fitter.addPoint({30, 0}, true, true);
+        fitter.addPoint({30, 30}, false, true);
+        fitter.close();
+        EXPECT_EQ(fitter.lines, (std::vector<Point>{{30, 0}}));
+        // (30,0) over (30,30) back to the start: handles (90,60)/3 and (60,60)/3.
+        ASSERT_EQ(fitter.curves.size(), 1u);
+        expectCurveNear(fitter.curves[0], {{30, 0}, {30, 20}, {20, 20}, {0, 0}});
+    }
+}
+
+TEST(ToCurve, RowModeApproximatesEveryMasterAtOnce)
+{
+    // Master 1 is master 0 moved by (10, 5): both take the approximation, and one row of
+    // curves comes out, the second moved like its master.
+    const Point shift(10, 5);
+    RecordingFitter fitter;
+    for (std::size_t i = 0; i < kApproximatedRun.size(); ++i) {
+        const Point p = kApproximatedRun[i];
+        fitter.addRow({p, p + shift}, i == 0 || i + 1 == kApproximatedRun.size(), true);
+    }
+    ASSERT_EQ(fitter.curveRows.size(), 1u);
+    ASSERT_EQ(fitter.curveRows[0].size(), 2u);
+    const Curve &first = fitter.curveRows[0][0];
+    EXPECT_LT(runDeviation(kApproximatedRun, first), std::sqrt(bm::ToCurve::kDefaultTolerance));
+    expectCurveNear(fitter.curveRows[0][1], {first.q0 + shift, first.q1 + shift, first.q2 + shift, first.q3 + shift});
 }
 
 TEST(ToCurve, RowModeSplitsEveryMasterWhereOneCannotFit)

@@ -1,0 +1,90 @@
+#include "brelmark/geometry/tracer/Tracer.h"
+
+#include "brelmark/geometry/tracer/TraceEngine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace tracer {
+
+namespace {
+
+constexpr double kTraceDegree = 0.017453292519943295;
+constexpr double kLinesOnlyCornerCos = 2.0; // above any cosine: every vertex is a corner
+constexpr double kCurvesCornerCos = 0.1;    // turns of about 84.3 degrees or more
+
+} // namespace
+
+void Tracer::setOptions(const bm::TraceOptions &options)
+{
+    step_ = options.tolerance < 1 ? 1 : options.tolerance;
+    tolerance_ = step_;
+    curveFit_ = options.curveFit;
+    straightenSin_ = std::sin(options.straightenAngle * kTraceDegree);
+    extremes_ = options.extremes;
+    mode_ = options.curveDegree == 2 || options.curveDegree == 3 ? options.curveDegree : 0;
+    cornerCos_ = mode_ == 0 ? kLinesOnlyCornerCos : kCurvesCornerCos;
+}
+
+void Tracer::traceAll(const bm::Bitmap &bitmap)
+{
+    sizeArea(bitmap);
+    while (findStart()) {
+        walkBoundary();
+        if (getenv("TRACE_DEBUG")) { fprintf(stderr, "walk count=%d:", count_); for (TracePoint *p = points_.first(); p; p = p->next()) fprintf(stderr, " %d,%d%c", p->x, p->y, p->inside?'*':'.'); fprintf(stderr, "\n"); }
+        straighten();
+        if (getenv("TRACE_DEBUG")) { fprintf(stderr, "poly:"); for (TracePoint *p = points_.first(); p; p = p->next()) fprintf(stderr, " %d,%d%c", p->x, p->y, p->inside?'*':'.'); fprintf(stderr, "\n"); }
+        hole_ = !points_.first()->inside;
+        buildVertices();
+        processContour();
+        edges_.clear();
+        vertices_.clear();
+    }
+    source_ = nullptr;
+}
+
+void Tracer::clear()
+{
+    edges_.clear();
+    vertices_.clear();
+    points_.clear();
+    output_.clear();
+    visited_ = bm::Bitmap();
+    newest_ = middle_ = oldest_ = nullptr;
+    lastEmitted_ = nullptr;
+}
+
+Tracer *createTracer()
+{
+    try {
+        return new Tracer;
+    } catch (const std::bad_alloc &) {
+        throw ERR_NOENOUGHMEMORY;
+    }
+}
+
+void setOptions(Tracer *engine, const bm::TraceOptions &options) { engine->setOptions(options); }
+
+void traceAll(Tracer *engine, const bm::Bitmap &bitmap)
+{
+    try {
+        engine->traceAll(bitmap);
+    } catch (const std::bad_alloc &) {
+        throw ERR_NOENOUGHMEMORY;
+    }
+}
+
+const List<Record> &result(const Tracer *engine) { return engine->output(); }
+
+void destroyTracer(Tracer *engine)
+{
+    if (!engine)
+        return;
+    engine->clear();
+    delete engine;
+}
+
+} // namespace tracer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "brelmark/geometry/Point.h"
+#include "brelmark/records/Bitmap.h"
+
+#include <cstdint>
+
+namespace bm {
+
+// A glyph image rendered at one size, kept by bitmap glyph data.
+struct Rendered {
+    Bitmap bitmap;
+    std::int32_t rendered = 0;
+    Point position;
+    double metrics = 0;
+};
+
+} // namespace bm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "brelmark/geometry/Matrix.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+namespace bm {
+
+// A reference to another glyph drawn under a matrix.
+struct Component {
+    std::string name; // the base glyph's name
+    Matrix matrix;
+    std::uint8_t nonSpacing = 0; // carried for readers and writers
+    std::uint8_t automatic = 0;  // carried for readers and writers
+    std::int32_t index = -1;     // insertion or element index, -1 for none
+};
+
+using ComponentList = std::list<Component>;
+
+} // namespace bm

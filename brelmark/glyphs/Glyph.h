@@ -96,6 +96,12 @@ public:
     void setUnicode(std::int32_t u);
     void killUnicode(std::int32_t u);
     bool hasUnicode(std::int32_t u) const;
+    // The first Unicode value, else the glyph-name table's value of the name (or of its part
+    // before "_", and with useBase before "." or "small"); -1 or 0xFFFF when none.
+    static std::int32_t effectiveUnicode(const Glyph *glyph, bool useBase);
+    // An uppercase letter by its Unicode values, else by its effective value, else by the
+    // first letter of its name; false for none.
+    static bool isUppercaseLetter(const Glyph *glyph);
 
     // Metrics: a named layer (or the active layer) with own values wins over the defaults.
     double advanceWidth(const std::string &layerName = std::string()) const;

@@ -60,6 +60,7 @@ struct Opt_UfoFontImport {
     bool compileFeatures = true;
     bool fixOrdering = false;
     Opt_OTExportFeaFile feaFileOptions;
+    bool removeOverlap = false; // a script setting kept with the page
 
     void setDefaults() { *this = Opt_UfoFontImport(); }
 };
@@ -68,6 +69,7 @@ struct Opt_XqbImport {
     bool compileFeatures = true;
     bool fixOrdering = true;
     bool separateMasters = true;
+    bool autoReplace = false; // a script setting kept with the page
 
     void setDefaults() { *this = Opt_XqbImport(); }
 };

@@ -12,8 +12,6 @@ namespace ot {
 
 namespace {
 
-bool fontFileTagIs(Tag tag, const char *text) { return bm::tagEquals(tag, text); }
-
 void parseRawTable(Table &table)
 {
     ByteInput bytes(table.rawData);
@@ -37,9 +35,9 @@ FontFile::~FontFile() = default;
 std::unique_ptr<Table> FontFile::createTable(Tag tag)
 {
     std::unique_ptr<Table> table;
-    if (fontFileTagIs(tag, "OS/2"))
+    if (bm::tagEquals(tag, "OS/2"))
         table = std::make_unique<tOS2>();
-    else if (fontFileTagIs(tag, "glyf") || fontFileTagIs(tag, "CFF ") || fontFileTagIs(tag, "CFF2"))
+    else if (bm::tagEquals(tag, "glyf") || bm::tagEquals(tag, "CFF ") || bm::tagEquals(tag, "CFF2"))
         table = std::make_unique<OutlineTable>();
     else
         table = std::make_unique<Table>();

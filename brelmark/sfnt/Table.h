@@ -47,8 +47,6 @@ public:
 
     Table() = default;
     explicit Table(Tag t) : TagObject(t) {}
-    Table(const Table &) = delete;
-    Table &operator=(const Table &) = delete;
 
     // Each stream argument may be null for the owner's streams. Parses from the input
     // at offset; nothing in the base.
@@ -65,6 +63,10 @@ public:
     virtual void pad(const BinaryStream *stream);
 
 protected:
+    // Only a whole table class copies: a bare base copy would slice.
+    Table(const Table &) = default;
+    Table &operator=(const Table &) = default;
+
     // The given stream, else the owner's; kReadError (kWriteError) when there is none.
     const BinaryStream &inputOf(const BinaryStream *stream) const;
     const BinaryStream &outputOf(const BinaryStream *stream) const;

@@ -83,7 +83,7 @@ bool bm_contour_isClean(const bm_contour *contour)
 
 bool bm_contour_isSimple(const bm_contour *contour)
 {
-    if (!contour || contour->nodeCount <= 1 || !bmk::contourClosed(contour))
+    if (!contour || contour->nodeCount <= 1 || !bmk::contourClosed(contour) || bmk::hasError())
         return false;
     bmk::Buffer<bm_segment> segs;
     if (!contourSegments(contour, segs))
@@ -128,12 +128,14 @@ bool bm_contour_splitAtCrossings(bm_contour *contour)
     if (!contour || contour->nodeCount < 3 || bmk::hasError())
         return false;
     bool found = false;
+    // Every split shortens a segment at a crossing; the bound keeps the walk finite whatever happens.
+    int splitsLeft = 8 * contour->nodeCount + 64;
     bm_node *sPrev = contour->first;
-    for (bm_node *sNode = sPrev->next; sNode && !bmk::hasError(); sPrev = sNode, sNode = sNode->next) {
+    for (bm_node *sNode = sPrev->next; sNode && splitsLeft > 0 && !bmk::hasError(); sPrev = sNode, sNode = sNode->next) {
         bm_node *tPrev = sNode;
         bm_node *tNode = sNode->next;
-        // Each of the next five segments; a split one is tested again (bounded by the retry count).
-        for (int tested = 0, retries = 0; tested < 5 && tNode && !bmk::hasError(); ++tested) {
+        // Each of the next five segments; a split one is tested again and still counts as one.
+        for (int tested = 0; tested < 5 && tNode && splitsLeft > 0 && !bmk::hasError(); ++tested) {
             const bm_segment s = computationSegment(sPrev, sNode);
             const bm_segment t = computationSegment(tPrev, tNode);
             bm_segment s1, s2, t1, t2;
@@ -141,12 +143,13 @@ bool bm_contour_splitAtCrossings(bm_contour *contour)
                 const bm_point c = s1.p3;
                 if (!bmk::equal7(c, s.p0) && !bmk::equal7(c, s.p3)) {
                     bm_contour_insertSplit(contour, sNode, s1, s2, 0.5);
+                    --splitsLeft;
                     found = true;
                     if (tPrev == sNode)
                         tPrev = sNode->next; // T now starts after the new node
-                    if (!bmk::equal7(c, t.p0) && !bmk::equal7(c, t.p3) && retries < 8) {
+                    if (!bmk::equal7(c, t.p0) && !bmk::equal7(c, t.p3)) {
                         bm_contour_insertSplit(contour, tNode, t1, t2, 0.5);
-                        ++retries;
+                        --splitsLeft;
                         --tested;
                         continue;
                     }

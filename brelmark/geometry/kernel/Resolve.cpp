@@ -28,7 +28,7 @@ bm_path *bm_path_resolve(const bm_path *path, int rule, int mode)
         return nullptr;
     bm_overlapGraph_updateBoxes(graph);
     bmk::EdgeTable table;
-    if (!bmk::numberGraph(graph, table) || !bmk::markBoundaryEdges(graph, rule, table))
+    if (!bmk::numberGraph(graph, table) || !bmk::markBoundaryEdges(rule, table))
         return nullptr;
     bm::PathPtr loops(bmk::assembleBoundary(table));
     if (!loops)

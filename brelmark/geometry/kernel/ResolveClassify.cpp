@@ -11,11 +11,9 @@ namespace {
 // Side samples sit this close to an edge (or closer on short edges): the winding numbers are
 // exact, and a small distance keeps slivers between nearly coincident edges from being traced.
 constexpr double kBoundarySampleDistance = 1e-5;
-// A bundle of coincident edges is sampled from beyond its thickness.
-constexpr double kBundleSampleDistance = 20 * bm_kernelEpsilon;
 constexpr double kDegenerateEdge = 1e-7;
 
-bool classifyAsBoundary(const bm_overlapGraph *graph, bm_graphEdge *e, int rule, double distance)
+bool classifyAsBoundary(const bmk::WindingIndex &winding, bm_graphEdge *e, int rule, double distance)
 {
     const double length = bm_segment_lengthEstimate(e->s);
     if (!(length >= kDegenerateEdge))
@@ -23,8 +21,8 @@ bool classifyAsBoundary(const bm_overlapGraph *graph, bm_graphEdge *e, int rule,
     bm_point left, right;
     if (!bmk::middleSidePoints(e->s, std::min(distance, length / 4), &left, &right))
         return false;
-    const bool fillsLeft = bmk::ruleFills(rule, bmk::graphWindingAt(graph, left));
-    const bool fillsRight = bmk::ruleFills(rule, bmk::graphWindingAt(graph, right));
+    const bool fillsLeft = bmk::ruleFills(rule, winding.windingAt(left));
+    const bool fillsRight = bmk::ruleFills(rule, winding.windingAt(right));
     if (fillsLeft == fillsRight)
         return false;
     if (fillsLeft)
@@ -32,30 +30,65 @@ bool classifyAsBoundary(const bm_overlapGraph *graph, bm_graphEdge *e, int rule,
     return true;
 }
 
-// Gathers the edges that run along the same curve as e between the same two vertices, in either
-// direction: they end where e ends (its ring) or start there (after an edge of its ring).
-bool gatherBundle(const bmk::EdgeTable &table, bm_graphEdge *e, bmk::Buffer<int> &bundleOf)
+// Gathers into `members` the edges that run along the same curve as e between the same two
+// vertices, in either direction: they end where e ends (its ring) or start there (after an edge
+// of its ring).
+bool gatherBundle(const bmk::EdgeTable &table, bm_graphEdge *e, bmk::Buffer<int> &bundleOf,
+                  bmk::Buffer<bm_graphEdge *> &members)
 {
-    const int id = e->number;
-    bool more = false;
+    members.clear();
     const auto join = [&](bm_graphEdge *other, bool reversed) {
         int &mark = bundleOf[static_cast<std::size_t>(other->number)];
         if (other == e || mark >= 0)
-            return;
+            return true;
         const bool sameEnds = reversed ? table.endOf(other) == table.startOf(e) && table.startOf(other) == table.endOf(e)
                                        : table.startOf(other) == table.startOf(e);
-        if (sameEnds && bm_segment_coincide(e->s, other->s)) {
-            mark = id;
-            more = true;
-        }
+        if (!sameEnds || !bm_segment_coincide(e->s, other->s))
+            return true;
+        mark = e->number;
+        return members.push(other);
     };
     bm_graphEdge *r = e;
     do {
-        join(r, false);
-        join(r->next, true);
+        if (!join(r, false) || !join(r->next, true))
+            return false;
         r = r->link;
     } while (r != e);
-    return more;
+    return true;
+}
+
+// Where a member of a bundle crosses the line across e at its middle: the member runs from one
+// end of e to the other, so its progress along e's direction changes sign once.
+bm_point bundleCrossing(const bm_segment &member, bm_point middle, bm_point along)
+{
+    double lo = 0, hi = 1;
+    const bool rising = bmk::dotOf(bmk::sub(member.p3, member.p0), along) > 0;
+    for (int i = 0; i < 48; ++i) {
+        const double t = (lo + hi) / 2;
+        const bool before = bmk::dotOf(bmk::sub(bmk::pointAt(member, t), middle), along) < 0;
+        if (before == rising)
+            lo = t;
+        else
+            hi = t;
+    }
+    return bmk::pointAt(member, (lo + hi) / 2);
+}
+
+// How far the bundle's edges stray from e, across e at its middle.
+double bundleThickness(const bm_graphEdge *e, const bmk::Buffer<bm_graphEdge *> &members)
+{
+    bm_point left, right;
+    if (!bmk::middleSidePoints(e->s, 1, &left, &right))
+        return 0;
+    const bm_point middle = bmk::pointAt(e->s, 0.5);
+    const bm_point normal = bmk::sub(left, middle);
+    const bm_point along{normal.y, -normal.x};
+    double thickness = 0;
+    for (const bm_graphEdge *m : members) {
+        const bm_point crossing = bundleCrossing(m->s, middle, along);
+        thickness = std::max(thickness, std::fabs(bmk::dotOf(bmk::sub(crossing, middle), normal)));
+    }
+    return thickness;
 }
 
 } // namespace
@@ -71,24 +104,6 @@ bool ruleFills(int rule, int w)
     case bm_ruleOnce: return w == 1;
     default: return w != 0;
     }
-}
-
-int graphWindingAt(const bm_overlapGraph *graph, bm_point p)
-{
-    int total = 0;
-    const bm_graphContour *c = graph->first;
-    do {
-        if (p.y >= c->box.yMin && p.y <= c->box.yMax && p.x > c->box.xMin) {
-            const bm_graphEdge *e = c->first;
-            do {
-                if (p.y >= e->box.yMin && p.y <= e->box.yMax && p.x > e->box.xMin)
-                    total += rayCrossings(e->s, p);
-                e = e->next;
-            } while (e != c->first);
-        }
-        c = c->next;
-    } while (c != graph->first);
-    return total;
 }
 
 bool middleSidePoints(const bm_segment &s, double d, bm_point *left, bm_point *right)
@@ -139,10 +154,12 @@ bool numberGraph(bm_overlapGraph *graph, EdgeTable &table)
     return true;
 }
 
-bool markBoundaryEdges(const bm_overlapGraph *graph, int rule, const EdgeTable &table)
+bool markBoundaryEdges(int rule, const EdgeTable &table)
 {
+    WindingIndex winding;
     Buffer<int> bundleOf;
-    if (!bundleOf.assign(table.edges.size(), -1))
+    Buffer<bm_graphEdge *> members;
+    if (!winding.build(table) || !bundleOf.assign(table.edges.size(), -1))
         return false;
     for (bm_graphEdge *e : table.edges) {
         int &mark = bundleOf[static_cast<std::size_t>(e->number)];
@@ -151,9 +168,11 @@ bool markBoundaryEdges(const bm_overlapGraph *graph, int rule, const EdgeTable &
             continue;
         }
         mark = e->number;
-        const bool bundled = gatherBundle(table, e, bundleOf);
-        const double distance = bundled ? kBundleSampleDistance : kBoundarySampleDistance;
-        if (!classifyAsBoundary(graph, e, rule, distance))
+        if (!gatherBundle(table, e, bundleOf, members))
+            return false;
+        // A bundle is sampled from beyond its thickness: its net crossing is what its outer sides tell.
+        const double distance = kBoundarySampleDistance + 2 * bundleThickness(e, members);
+        if (!classifyAsBoundary(winding, e, rule, distance))
             e->flags |= bm_edgeExcluded;
     }
     return !bm_checkCancel() && !hasError();

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double kGroupMinArea = bm_kernelEpsilon * bm_kernelEpsilon; // smaller contours are slivers
+// The probe sits this close to its contour (winding numbers are exact), so that it cannot reach
+// across a thin strip into a neighbour.
+constexpr double kGroupProbeDistance = 1e-5;
 
 struct GroupItem {
     bm_contour *contour;
@@ -31,7 +34,7 @@ bool groupProbe(const bm_contour *c, bm_point *probe)
         }
     }
     bm_point left;
-    return best > 0 && bmk::middleSidePoints(longest, std::min(bm_kernelEpsilon / 2, best / 8), &left, probe);
+    return best > 0 && bmk::middleSidePoints(longest, std::min(kGroupProbeDistance, best / 8), &left, probe);
 }
 
 void groupAppendChild(bm_nestNode *parent, bm_nestNode *node)

@@ -16,7 +16,6 @@ void joinRings(bm_graphEdge *a, bm_graphEdge *b);
 bool splitGraphEdges(bm_overlapGraph *graph);
 
 bool ruleFills(int rule, int winding);
-int graphWindingAt(const bm_overlapGraph *graph, bm_point p);
 // Points at distance d on either side of the segment's middle (left of its direction first).
 bool middleSidePoints(const bm_segment &s, double d, bm_point *left, bm_point *right);
 
@@ -32,10 +31,28 @@ struct EdgeTable {
 
 bool numberGraph(bm_overlapGraph *graph, EdgeTable &table);
 
+// Winding numbers of points with respect to the graph, its edges sorted into horizontal bands so
+// that a point meets only the edges of its band.
+class WindingIndex {
+public:
+    bool build(const EdgeTable &table);
+    int windingAt(bm_point p) const;
+
+private:
+    int bandOf(double y) const;
+
+    double top_ = 0;
+    double bottom_ = 0;
+    double bandHeight_ = 1;
+    int bands_ = 0;
+    Buffer<int> first_; // where each band's edges start in items_, one more at the end
+    Buffer<const bm_graphEdge *> items_;
+};
+
 // Marks the edges: excluded unless the rule fills exactly one side; a boundary edge filled on its
 // left is marked backward (the boundary runs with the fill on its right). Coincident edges
 // between the same two vertices count as one.
-bool markBoundaryEdges(const bm_overlapGraph *graph, int rule, const EdgeTable &table);
+bool markBoundaryEdges(int rule, const EdgeTable &table);
 
 // The boundary as closed contours, each with the filled side on its right; null on an error.
 bm_path *assembleBoundary(const EdgeTable &table);

@@ -3,12 +3,16 @@
 #include "brelmark/geometry/kernel/ResolveInternal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 constexpr int kSplitPairRounds = 12; // two cubics cross at most nine times
 constexpr int kSplitPasses = 16;
 constexpr double kSplitBoxMargin = 2 * bmk::kNear;
+// Ends closer than this become one vertex: beyond the intersection's own "same place" distance,
+// with room for the rounding of crossings to the 0.001 grid.
+constexpr double kSplitSnap = 2 * bmk::kNear;
 // Working marks while splitting (the flags are cleared before the boundary is marked): edges to
 // test in this pass, and edges changed in it, to test again in the next.
 constexpr std::int32_t kSplitTest = 8;
@@ -17,7 +21,7 @@ constexpr std::int32_t kSplitChanged = 16;
 void markChanged(bm_graphEdge *e) { e->flags |= kSplitTest | kSplitChanged; }
 
 struct SplitRun {
-    long splitsLeft = 0;
+    std::int64_t splitsLeft = 0;
 };
 
 // The edge of a's ring or contour that ends at c, which is one of a's ends or its split point.
@@ -87,7 +91,8 @@ bool splitEdgePair(bm_graphEdge *a, bm_graphEdge *b, SplitRun &run)
 {
     for (int round = 0; round < kSplitPairRounds; ++round) {
         const bool sameEnd = a->s.p3.x == b->s.p3.x && a->s.p3.y == b->s.p3.y;
-        if (!sameEnd && bmk::near3(a->s.p3, b->s.p3) && a->next != b && b->next != a && !bmk::ringHolds(a, b))
+        if (!sameEnd && bmk::within(a->s.p3, b->s.p3, kSplitSnap) && a->next != b && b->next != a &&
+            !bmk::ringHolds(a, b))
             splitMoveVertex(b, a->s.p3);
         if (bmk::equal7(a->s.p3, b->s.p3))
             bmk::joinRings(a, b);
@@ -132,9 +137,9 @@ bool splitContourPair(bm_graphContour *c1, bm_graphContour *c2, SplitRun &run)
 }
 
 // Starts a pass: the edges changed in the last one are tested; answers the number of them.
-long splitStartPass(const bm_overlapGraph *graph)
+std::int64_t splitStartPass(const bm_overlapGraph *graph)
 {
-    long count = 0;
+    std::int64_t count = 0;
     const bm_graphContour *c = graph->first;
     do {
         bm_graphEdge *e = c->first;
@@ -152,9 +157,9 @@ long splitStartPass(const bm_overlapGraph *graph)
     return count;
 }
 
-long splitMarkAll(const bm_overlapGraph *graph)
+std::int64_t splitMarkAll(const bm_overlapGraph *graph)
 {
-    long count = 0;
+    std::int64_t count = 0;
     const bm_graphContour *c = graph->first;
     do {
         bm_graphEdge *e = c->first;
@@ -210,9 +215,9 @@ void joinRings(bm_graphEdge *a, bm_graphEdge *b)
 bool splitGraphEdges(bm_overlapGraph *graph)
 {
     SplitRun run;
-    const long edges = splitMarkAll(graph);
+    const std::int64_t edges = splitMarkAll(graph);
     // A generous bound that keeps the splitting finite whatever the arithmetic does.
-    run.splitsLeft = std::min(64 * edges + edges * edges / 2 + 4096, 10000000L);
+    run.splitsLeft = std::min<std::int64_t>(64 * edges + edges * edges / 2 + 4096, 10000000);
     // A split made by one pair can fall on an edge that an earlier pair found coincident with
     // another: edges changed in a pass meet every other edge again in the next.
     for (int pass = 0; pass < kSplitPasses && splitStartPass(graph) > 0; ++pass)

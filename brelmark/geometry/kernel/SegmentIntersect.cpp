@@ -1,5 +1,6 @@
 #include "brelmark/geometry/kernel/KernelPoints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -31,6 +32,21 @@ void halvePiece(const bm_segmentPiece &piece, bm_segmentPiece *first, bm_segment
     second->t1 = piece.t1;
 }
 
+// The curve a lies within the band of its control points around its chord line; b, within the
+// hull of its own, cannot meet a when all its control points lie beyond that band on one side.
+bool fatLineSeparates(const bm_segment &a, const bm_segment &b)
+{
+    const bm_point d = bmk::sub(a.p3, a.p0);
+    const double length = bm_hypot(d.x, d.y);
+    if (!(length > 0))
+        return false;
+    const auto distance = [&](bm_point p) { return bmk::crossOf(d, bmk::sub(p, a.p0)) / length; };
+    const double d1 = distance(a.c1), d2 = distance(a.c2);
+    const double low = std::min(0.0, std::min(d1, d2)), high = std::max(0.0, std::max(d1, d2));
+    const double b0 = distance(b.p0), b1 = distance(b.c1), b2 = distance(b.c2), b3 = distance(b.p3);
+    return (b0 > high && b1 > high && b2 > high && b3 > high) || (b0 < low && b1 < low && b2 < low && b3 < low);
+}
+
 // Chords that touch or straddle each other's line.
 bool chordsMeet(const bm_segment &a, const bm_segment &b)
 {
@@ -49,7 +65,8 @@ bool searchLevel(IntersectSearch &search, bm_segmentPiece *a, bm_segmentPiece *b
 {
     if (--search.budget < 0)
         return false;
-    if (!bmk::boxesMeet(bmk::segmentBox(a->s), bmk::segmentBox(b->s)))
+    if (!bmk::boxesMeet(bmk::segmentBox(a->s), bmk::segmentBox(b->s)) || fatLineSeparates(a->s, b->s) ||
+        fatLineSeparates(b->s, a->s))
         return false;
     const int f = search.flags;
     const double lo = bmk::kEndParam, hi = 1 - bmk::kEndParam;

@@ -3,6 +3,7 @@
 #include "brelmark/geometry/tracer/Tracer.h"
 #include "brelmark/records/Bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

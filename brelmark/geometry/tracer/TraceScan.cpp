@@ -35,7 +35,7 @@ void Tracer::sizeArea(const bm::Bitmap &bitmap)
     width_ = height_ = 0;
     if (hasTraceablePixels(bitmap)) {
         const std::uint64_t columns = std::uint64_t(bitmap.bytesPerRow) * 8 / bitmap.bitsPerPixel;
-        const std::uint64_t rows = bitmap.size / bitmap.bytesPerRow;
+        const std::uint64_t rows = (std::uint64_t(bitmap.size) + bitmap.bytesPerRow - 1) / bitmap.bytesPerRow;
         width_ = std::int32_t(std::min({std::uint64_t(bitmap.width), columns, kMaxTraceSide}));
         height_ = std::int32_t(std::min({std::uint64_t(bitmap.height), rows, kMaxTraceSide}));
     }

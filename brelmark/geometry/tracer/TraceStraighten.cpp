@@ -85,7 +85,7 @@ std::size_t nextVisibleVertex(const SightLine &line, std::size_t a)
     const std::size_t successor = line.nextAlive(a);
     std::size_t right = line.firstOnSide(successor, true);
     std::size_t left = line.firstOnSide(successor, false);
-    if (line.onStartSide(left))
+    if (line.onStartSide(left)) // nothing left on the other side: follow this one
         return right;
     left = line.endOfOppositeRun(left);
 

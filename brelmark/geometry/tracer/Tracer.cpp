@@ -3,9 +3,6 @@
 #include "brelmark/geometry/tracer/TraceEngine.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <new>
 
 namespace tracer {
@@ -34,9 +31,7 @@ void Tracer::traceAll(const bm::Bitmap &bitmap)
     sizeArea(bitmap);
     while (findStart()) {
         walkBoundary();
-        if (getenv("TRACE_DEBUG")) { fprintf(stderr, "walk count=%d:", count_); for (TracePoint *p = points_.first(); p; p = p->next()) fprintf(stderr, " %d,%d%c", p->x, p->y, p->inside?'*':'.'); fprintf(stderr, "\n"); }
         straighten();
-        if (getenv("TRACE_DEBUG")) { fprintf(stderr, "poly:"); for (TracePoint *p = points_.first(); p; p = p->next()) fprintf(stderr, " %d,%d%c", p->x, p->y, p->inside?'*':'.'); fprintf(stderr, "\n"); }
         hole_ = !points_.first()->inside;
         buildVertices();
         processContour();

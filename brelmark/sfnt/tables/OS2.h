@@ -53,6 +53,9 @@ public:
     std::uint16_t usUpperOpticalPointSize = 0xFFFF;
 
     tOS2();
+    // A copy is a plain record of the values; it keeps the owner.
+    tOS2(const tOS2 &) = default;
+    tOS2 &operator=(const tOS2 &) = default;
 
     // kReadError (kWriteError) without a stream or when it fails.
     void read(const BinaryStream *stream) override;

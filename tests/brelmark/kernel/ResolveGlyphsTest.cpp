@@ -1,4 +1,4 @@
-#include "ClipperReference.h"
+#include "AreaReference.h"
 #include "KernelTestPaths.h"
 
 #include "TestFonts.h"

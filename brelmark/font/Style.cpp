@@ -4,6 +4,8 @@
 #include "brelmark/style/FontNaming.h"
 #include "brelmark/style/StyleWords.h"
 
+#include <stdexcept>
+
 namespace bm {
 
 namespace {
@@ -71,7 +73,11 @@ void Style::completeNames()
     fillWhenEmpty(names.width, widthNameFromClass(truncatedClass(metrics.width), false));
     fillWhenEmpty(names.tsn, naming.styleName(31).substr(0, 31));
     fillWhenEmpty(names.ffn, naming.fullName(31));
-    fillWhenEmpty(names.psn, naming.postscriptName(29));
+    try {
+        fillWhenEmpty(names.psn, naming.postscriptName(29));
+    } catch (const std::range_error &) {
+        // Names that are not UTF-8 give no PostScript name; psn stays empty.
+    }
     fillWhenEmpty(names.version, "1.0");
 }
 

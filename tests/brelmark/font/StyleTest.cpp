@@ -77,6 +77,12 @@ TEST(StyleNames, CompleteNamesFillsOnlyEmptyNames)
     bm::Style plain;
     plain.completeNames();
     EXPECT_EQ(plain.names.slope, "Plain");
+
+    bm::Style latin1;
+    latin1.names.tfn = "Caf\xE9"; // not UTF-8
+    latin1.completeNames();
+    EXPECT_EQ(latin1.names.psn, "");
+    EXPECT_EQ(latin1.names.sgn, "Caf\xE9");
 }
 
 TEST(StyleNames, DictionaryAndWords)
@@ -212,7 +218,10 @@ public:
         record("flags " + std::to_string(word) + " " + std::to_string(a) + std::to_string(b));
     }
     void styleFlag(const std::string &key, bool) override { record("flag " + key); }
-    void styleEntry(int code, const std::string &name) override { record("entry " + std::to_string(code) + " " + name); }
+    void styleEntry(int code, const std::string &name) override
+    {
+        record("entry " + std::to_string(code) + " " + name);
+    }
     void styleValues(const std::vector<std::uint8_t> &values) override
     {
         record("values " + std::to_string(values.size()));

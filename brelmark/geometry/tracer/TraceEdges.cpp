@@ -9,8 +9,8 @@ namespace tracer {
 
 namespace {
 
-constexpr double kSnapReach = 1.05;      // times the tolerance: edges this close to an axis snap to it
-constexpr double kSnapMinLength = 3;     // times the tolerance: shorter edges do not snap
+constexpr double kSnapReach = 1.05;        // times the tolerance: edges this close to an axis snap to it
+constexpr double kSnapMinLength = 3;       // times the tolerance: shorter edges do not snap
 constexpr double kInflectionHandle = 0.33; // handle length of an inflection edge, as part of its chord
 
 bool endsStraight(const Record *v) { return v->type == rtCorner || v->type == rtTooCurved; }
@@ -141,7 +141,8 @@ void Tracer::sharpenCorners()
             const double t = bm::cross(c, b) / det;
             const double u = bm::cross(c, a) / det;
             const bm::Point corner = before->start->point() + a * t;
-            if (t > 1 && u > 1 && distanceToLine(corner, edge->start->point(), edge->end->point()) <= tolerance_) {
+            const double offLine = distanceToLine(corner, edge->start->point(), edge->end->point());
+            if (t > 1 && u > 1 && offLine <= tolerance_) {
                 edge->start->setPoint(corner);
                 after->start = edge->start;
                 vertices_.remove(edge->end);

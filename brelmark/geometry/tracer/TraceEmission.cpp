@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t kMaxRunEdges = 51;
 constexpr double kLensHandle = 0.3;
 
-std::int32_t writtenType(std::int32_t type) { return type == rtSmoothSplit || isExtremeType(type) ? rtSmooth : type; }
+// Extremes are written as plain smooth points.
+std::int32_t writtenType(std::int32_t type) { return isExtremeType(type) ? rtSmooth : type; }
 
 } // namespace
 

@@ -34,6 +34,7 @@ private:
     // Boundary walk (TraceScan.cpp).
     void sizeArea(const bm::Bitmap &bitmap);
     bool isInk(std::int64_t x, std::int64_t y) const;
+    std::uint8_t *visitedByte(std::int32_t x, std::int32_t y) const;
     bool isVisited(std::int32_t x, std::int32_t y) const;
     TracePoint *addPoint(std::int32_t x, std::int32_t y);
     bool findStart();

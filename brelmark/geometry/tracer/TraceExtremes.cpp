@@ -29,7 +29,10 @@ std::int32_t extremeType(const Record *v)
 }
 
 // Unsigned angle between two vectors, 0 when either is zero.
-double angleBetween(const bm::Point &a, const bm::Point &b) { return std::atan2(std::fabs(bm::cross(a, b)), bm::dot(a, b)); }
+double angleBetween(const bm::Point &a, const bm::Point &b)
+{
+    return std::atan2(std::fabs(bm::cross(a, b)), bm::dot(a, b));
+}
 
 // Drops the component of a tangent across an axis-parallel chord.
 void alignAlongAxis(bm::Point &tangent, bool vertical)
@@ -108,8 +111,8 @@ void Tracer::splitAtExtreme(Edge *edge)
     const bm::Point c1 = s + edge->startTangent * kEdgeCubicHandle;
     const bm::Point c2 = e + edge->endTangent * kEdgeCubicHandle;
     const bm::Point middle = (s + c1 * 3 + c2 * 3 + e) / 8;
-    Record *vertex = vertices_.insertAfter(edge->start,
-                                           std::make_unique<Record>(middle.x, middle.y, kind, edge->start->inside));
+    auto record = std::make_unique<Record>(middle.x, middle.y, kind, edge->start->inside);
+    Record *vertex = vertices_.insertAfter(edge->start, std::move(record));
     ++vertexCount_;
     Edge *second = edges_.insertAfter(edge, std::make_unique<Edge>(vertex, edge->end));
     edge->end = vertex;

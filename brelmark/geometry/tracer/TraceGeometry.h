@@ -9,7 +9,10 @@ namespace tracer {
 
 constexpr double kTraceEpsilon = 0.001; // flatness, parallelism and axis tests of the tracer
 
-inline bool isDiagonal(const bm::Point &v) { return std::fabs(v.x) > kTraceEpsilon && std::fabs(v.y) > kTraceEpsilon; }
+inline bool isDiagonal(const bm::Point &v)
+{
+    return std::fabs(v.x) > kTraceEpsilon && std::fabs(v.y) > kTraceEpsilon;
+}
 
 // Both components of a and b have the same, non-zero signs.
 inline bool sameQuadrant(const bm::Point &a, const bm::Point &b) { return a.x * b.x > 0 && a.y * b.y > 0; }

@@ -23,7 +23,6 @@ enum RecordType : std::int32_t {
     rtCorner = 2,
     rtTooCurved = 3, // curvature too strong for one arc
     rtSmooth = 4,
-    rtSmoothSplit = 5,
     rtControl = 14, // output: control point of a curve
     rtMaxY = 41,
     rtMaxX = 42,

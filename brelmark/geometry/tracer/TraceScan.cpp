@@ -20,6 +20,8 @@ bool hasTraceablePixels(const bm::Bitmap &b)
     return knownDepth && !b.isEmpty() && b.bytesPerRow > 0;
 }
 
+std::uint8_t visitedBit(std::int32_t x) { return std::uint8_t(0x80u >> (x % 8)); }
+
 std::int64_t walkerSum(std::int32_t a, std::int32_t b, std::int32_t c)
 {
     return std::int64_t(a) + b + c;
@@ -27,14 +29,15 @@ std::int64_t walkerSum(std::int32_t a, std::int32_t b, std::int32_t c)
 
 } // namespace
 
-// The traced area is the part of the bitmap its pixel data really holds: a picture whose
-// sizes claim more than its data never makes the visited mask larger than that data.
+// The traced area is the part of the bitmap its pixel data really holds: whatever its sizes
+// claim, the visited mask never takes more than twice the bytes of that data.
 void Tracer::sizeArea(const bm::Bitmap &bitmap)
 {
     source_ = &bitmap;
     width_ = height_ = 0;
     if (hasTraceablePixels(bitmap)) {
-        const std::uint64_t columns = std::uint64_t(bitmap.bytesPerRow) * 8 / bitmap.bitsPerPixel;
+        const std::uint64_t rowBytes = std::min<std::uint64_t>(bitmap.bytesPerRow, bitmap.size);
+        const std::uint64_t columns = rowBytes * 8 / bitmap.bitsPerPixel;
         const std::uint64_t rows = (std::uint64_t(bitmap.size) + bitmap.bytesPerRow - 1) / bitmap.bytesPerRow;
         width_ = std::int32_t(std::min({std::uint64_t(bitmap.width), columns, kMaxTraceSide}));
         height_ = std::int32_t(std::min({std::uint64_t(bitmap.height), rows, kMaxTraceSide}));
@@ -57,19 +60,25 @@ bool Tracer::isInk(std::int64_t x, std::int64_t y) const
     return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b <= kInkMaxLightness;
 }
 
-bool Tracer::isVisited(std::int32_t x, std::int32_t y) const
+// The mask byte holding point (x, y), or null outside the traced area.
+std::uint8_t *Tracer::visitedByte(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return false;
-    const std::size_t at = std::size_t(y) * visited_.bytesPerRow + std::size_t(x) / 8;
-    return (visited_.data[at] & (0x80u >> (x % 8))) != 0;
+        return nullptr;
+    return visited_.data + std::size_t(y) * visited_.bytesPerRow + std::size_t(x) / 8;
+}
+
+bool Tracer::isVisited(std::int32_t x, std::int32_t y) const
+{
+    const std::uint8_t *byte = visitedByte(x, y);
+    return byte && (*byte & visitedBit(x)) != 0;
 }
 
 TracePoint *Tracer::addPoint(std::int32_t x, std::int32_t y)
 {
     TracePoint *p = points_.append(std::make_unique<TracePoint>(x, y, isInk(x, y)));
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        visited_.data[std::size_t(y) * visited_.bytesPerRow + std::size_t(x) / 8] |= std::uint8_t(0x80u >> (x % 8));
+    if (std::uint8_t *byte = visitedByte(x, y))
+        *byte |= visitedBit(x);
     return p;
 }
 

@@ -43,7 +43,8 @@ bm::Bitmap disc(int radius, int margin = 5)
 
 int countKind(const Contour &contour, std::int32_t kind)
 {
-    return int(std::count_if(contour.nodes.begin(), contour.nodes.end(), [kind](const Node &n) { return n.kind == kind; }));
+    const auto ofKind = [kind](const Node &n) { return n.kind == kind; };
+    return int(std::count_if(contour.nodes.begin(), contour.nodes.end(), ofKind));
 }
 
 } // namespace

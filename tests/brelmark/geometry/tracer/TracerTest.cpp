@@ -22,7 +22,8 @@ struct TracerRelease {
 };
 
 // Each output record as "x y type".
-std::vector<std::string> traceRecords(const bm::Bitmap &bitmap, std::int32_t curveDegree, std::int32_t tolerance = 1)
+std::vector<std::string> traceRecords(const bm::Bitmap &bitmap, std::int32_t curveDegree,
+                                      std::int32_t tolerance = 1)
 {
     const std::unique_ptr<tracer::Tracer, TracerRelease> engine(tracer::createTracer());
     bm::TraceOptions options;
@@ -100,7 +101,8 @@ TEST(Tracer, SinglePixelGivesSmallShapeAroundIt)
 
 TEST(Tracer, HoleIsWrittenInWalkOrder)
 {
-    const bm::Bitmap pierced = inkRows({".......", ".#####.", ".#####.", ".##.##.", ".#####.", ".#####.", "......."});
+    const bm::Bitmap pierced =
+        inkRows({".......", ".#####.", ".#####.", ".##.##.", ".#####.", ".#####.", "......."});
     const std::vector<std::string> records = traceRecords(pierced, 2);
     ASSERT_EQ(contourCount(records), 2);
     ASSERT_EQ(records.front(), "1 5 1") << "the outer contour is found first";
@@ -174,6 +176,7 @@ TEST(Tracer, SizesBeyondThePixelDataAreNeverRead)
         {"rows claimed beyond the data", borrowed(4, 1000000, 4, 8), 2},
         {"a cut last row", borrowed(4, 2, 4, 7), 1},
         {"width beyond the row length", borrowed(100, 2, 2, 4), 1},
+        {"row length beyond the data", borrowed(4, 2, 1000, 8), 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(contourCount(traceRecords(c.bitmap, 3)), c.contours) << c.what;

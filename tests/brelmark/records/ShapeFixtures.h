@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brelmark/geometry/Contour.h"
+#include "brelmark/records/Shape.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,21 @@ inline void expectRect(const bm::Rect &r, double x1, double y1, double x2, doubl
     EXPECT_DOUBLE_EQ(r.y1, y1);
     EXPECT_DOUBLE_EQ(r.x2, x2);
     EXPECT_DOUBLE_EQ(r.y2, y2);
+}
+
+// A shape holding copies of the contours, in order.
+inline bm::Shape shapeOf(const std::vector<bm::Contour> &contours)
+{
+    bm::Shape s;
+    for (const bm::Contour &c : contours)
+        s.addContour(c);
+    return s;
+}
+
+inline bm::Contour reversed(bm::Contour c)
+{
+    c.reverse();
+    return c;
 }
 
 } // namespace bmtest

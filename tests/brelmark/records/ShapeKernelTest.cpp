@@ -16,23 +16,11 @@ using bm::Matrix;
 using bm::Point;
 using bm::Shape;
 using bmtest::openLine;
+using bmtest::reversed;
+using bmtest::shapeOf;
 using bmtest::squareContour;
 
 namespace {
-
-Shape shapeOf(const std::vector<Contour> &contours)
-{
-    Shape s;
-    for (const Contour &c : contours)
-        s.addContour(c);
-    return s;
-}
-
-Contour reversed(Contour c)
-{
-    c.reverse();
-    return c;
-}
 
 Contour rectangle(double x, double y, double w, double h)
 {

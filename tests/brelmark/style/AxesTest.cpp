@@ -1,5 +1,7 @@
 #include "brelmark/style/Axes.h"
 
+#include "GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -147,36 +149,7 @@ TEST(AxesLocations, ClassesAndMaps)
 }
 
 // Location texts are read the same in a locale with a decimal comma.
-class AxesInGermanLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previousC_ = std::setlocale(LC_ALL, nullptr);
-        std::locale german;
-        try {
-            german = std::locale("de_DE.UTF-8");
-        } catch (const std::runtime_error &) {
-            GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
-        }
-        previousGlobal_ = std::locale::global(german);
-        changed_ = true;
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-            GTEST_SKIP() << "the C library cannot switch to de_DE.UTF-8";
-    }
-
-    void TearDown() override
-    {
-        if (!changed_)
-            return;
-        std::locale::global(previousGlobal_);
-        std::setlocale(LC_ALL, previousC_.c_str());
-    }
-
-private:
-    std::locale previousGlobal_;
-    std::string previousC_;
-    bool changed_ = false;
-};
+using AxesInGermanLocale = bmtest::GermanLocaleTest;
 
 TEST_F(AxesInGermanLocale, LocationTextsKeepThePoint)
 {

@@ -220,7 +220,7 @@ void writeFittedPoints(Contour &contour, const std::vector<Point> &points, doubl
     samples.reserve(points.size());
     for (const Point &p : points)
         samples.push_back({p.x, p.y});
-    bm_path_fitPoints(path.get(), samples.data(), int(samples.size()), tolerance, true);
+    bm_path_fitPoints(path.get(), samples.data(), samples.size(), tolerance, true);
     if (PathPtr refitted{bm_path_offsetContours(path.get(), tolerance, 60.0, 30, false, false, true)})
         path = std::move(refitted);
     contour.open = true;

@@ -1,6 +1,7 @@
 #include "brelmark/geometry/Contour.h"
 #include "brelmark/geometry/Curve.h"
 #include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/kernel/Kernel.h"
 #include "brelmark/records/Shape.h"
 
 #include "FreeTypeOutlines.h"
@@ -108,6 +109,54 @@ void removeOverlapOfTwoCircles(benchmark::State &state)
     }
 }
 BENCHMARK(removeOverlapOfTwoCircles)->Unit(benchmark::kMillisecond);
+
+// Fitting of a 10,000-point freehand stroke (a wobbling spiral) as a freehand tool does it: the
+// points, then a refit of the result. Target: under 20 ms per stroke.
+void fitFreehandStroke10000Points(benchmark::State &state)
+{
+    std::vector<bm_point> stroke;
+    for (int i = 0; i < 10000; ++i) {
+        const double a = i * 0.002;
+        const double r = 100 + 20 * a + 3 * std::sin(a * 7);
+        stroke.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    for (auto _ : state) {
+        bm::pathTakeError();
+        bm::PathPtr path(bm_path_new());
+        bm_path_fitPoints(path.get(), stroke.data(), stroke.size(), 1.0, true);
+        bm::PathPtr refitted(bm_path_fitContours(path.get(), 1.0, 60, 30, false, false, true));
+        benchmark::DoNotOptimize(refitted.get());
+    }
+}
+BENCHMARK(fitFreehandStroke10000Points)->Unit(benchmark::kMillisecond);
+
+// Offset by 20 units (miter joins, curve splitting on, as the bold action does) of every glyph of
+// DejaVu Sans, each glyph converted to a kernel path first; one iteration is the whole font.
+// Target: under 200 ms.
+void offsetEveryGlyphOfDejaVuSans(benchmark::State &state)
+{
+    const auto &glyphs = dejaVuOutlines();
+    if (glyphs.empty()) {
+        state.SkipWithError("DejaVuSans.ttf is not installed");
+        return;
+    }
+    std::vector<bm::Shape> shapes(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        for (const bm::Contour &c : glyphs[i].contours)
+            shapes[i].addContour(c);
+    for (auto _ : state) {
+        for (const bm::Shape &shape : shapes) {
+            bm::PathPtr path = shape.toKernelPath(false, false);
+            if (!path)
+                continue;
+            bm::PathPtr offset(bm_path_offset(path.get(), 20, 2, 10, true));
+            benchmark::DoNotOptimize(offset.get());
+            bm::pathTakeError();
+        }
+    }
+    state.counters["glyphs"] = double(shapes.size());
+}
+BENCHMARK(offsetEveryGlyphOfDejaVuSans)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

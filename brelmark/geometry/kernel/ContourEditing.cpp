@@ -1,4 +1,3 @@
-#include "brelmark/geometry/kernel/KernelContours.h"
 #include "brelmark/geometry/kernel/KernelPoints.h"
 #include "brelmark/geometry/kernel/KernelState.h"
 

@@ -139,6 +139,7 @@ constexpr int bm_errAborted = 8201;         // the cancel callback asked to stop
 constexpr int bm_errFitBuffer = 8202;       // the fitting point buffer would exceed 1 MiB
 constexpr int bm_errRunawayAssembly = 8203; // assembling an outline took more steps than it has edges
 constexpr int bm_errNoMemory = 8204;        // an allocation failed
+constexpr int bm_errEnvelopeCorners = 8205; // the sides of an envelope do not meet at its corners
 
 // Winding rules of the resolution: a point is filled when its winding number w is
 constexpr int bm_ruleNonZero = 0;  // w != 0
@@ -402,13 +403,24 @@ using PathPtr = std::unique_ptr<bm_path, PathDeleter>;
 // For every contour the closed outline of a stroke |width| wide; join 0 bevel, 1 round,
 // 2 miter; cap 0 butt, 1 square, 2 round; the miter limit is clamped to 1..10.
 bm_path *bm_path_stroke(const bm_path *path, double width, int join, double miterLimit, int cap);
+// Moves every closed contour by distance: positive distances go to the LEFT of the direction of
+// travel (outwards for clockwise contours, y up), whereas bm::ParallelContour takes positive
+// distances to the right. A closed contour that an inward offset would make vanish is dropped;
+// open contours become stroke outlines distance wide (none for distance <= 0), capped as the
+// join suggests (round join: round cap, miter: square, bevel: butt). join 0 bevel, 1 round,
+// 2 miter; the miter limit, a multiple of |distance|, is clamped to 4..10. splitCurves lets the
+// offset split curves that it cannot follow with one piece. Overlaps between contours remain.
+bm_path *bm_path_offset(const bm_path *path, double distance, int join, double miterLimit, bool splitCurves);
 // Splits, in place, the segments that cannot be offset well.
 void bm_path_subdivideForOffset(bm_path *path);
 // A new path with every contour refitted.
 bm_path *bm_path_fitContours(const bm_path *path, double tolerance, double cornerAngle, int subdivisions,
                              bool keepX, bool keepY, bool detectClosed);
-// Appends one open run of cubic curves fitted through the points (fewer than 2: nothing).
-void bm_path_fitPoints(bm_path *path, const bm_point *points, int count, double tolerance, bool startContour);
+// A new path with every contour simplified by preset tolerance steps (five when lossy, else one).
+bm_path *bm_path_simplifyContours(const bm_path *path, bool keepX, bool keepY, bool lossy);
+// Appends one open run of cubic curves fitted through the points (fewer than 2: nothing); runs
+// longer than the fitting buffer are fitted in parts joined at a shared point.
+void bm_path_fitPoints(bm_path *path, const bm_point *points, std::size_t count, double tolerance, bool startContour);
 // Every contour of exactly two segments gets one segment instead.
 void bm_path_mergeSegmentPairs(bm_path *path);
 // One cubic through the segments of a run of nodes; true when it fits within the tolerance.
@@ -429,3 +441,34 @@ inline bool bm_curves_fit(const bm_node *first, int count, double tolerance, int
 {
     return bm_fitNodeRun(first, count, tolerance, rounds, out);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Envelope warp (EnvelopeWarp.cpp): a box of the plane mapped onto the region bounded by four
+// sides of two cubic pieces each (points P0..P6), blended as a Coons patch.
+
+struct bm_envelope {
+    double xMin;
+    double yMin;
+    double xMax;
+    double yMax;
+    // 0 bottom and 1 top, both left to right; 2 left and 3 right, both bottom to top.
+    bm_point sides[4][7];
+};
+
+// Keeps the envelope until the caches are freed. A missing envelope or an empty box sets
+// bm_errBadHandle, sides that do not meet at the corners bm_errEnvelopeCorners; either way the
+// envelope set before stays. Answers whether it was taken.
+bool bm_envelope_set(const bm_envelope *envelope);
+// The point carried through the envelope (points outside the box are extrapolated); the point
+// itself when no envelope is set.
+void bm_envelope_map(bm_point p, bm_point *out);
+// A new path with every contour warped: accurate maps halved segments and straightens smooth
+// joins, otherwise every segment is sampled and refitted. Null on any error.
+bm_path *bm_path_warp(const bm_path *path, bool accurate);
+// Append the warped contour (an unchanged copy without an envelope).
+void bm_contour_warpFast(bm_path *path, const bm_contour *contour);
+void bm_contour_warpAccurate(bm_path *path, const bm_contour *contour);
+void bm_envelope_freeCaches();
+// Allocation without the kernel's block counting; null for size 0.
+void *bm_plainAlloc(std::size_t size);
+void bm_plainFree(void *block);

@@ -1,4 +1,3 @@
-#include "brelmark/geometry/kernel/KernelContours.h"
 #include "brelmark/geometry/kernel/KernelPoints.h"
 #include "brelmark/geometry/kernel/KernelState.h"
 
@@ -78,6 +77,7 @@ bool bm_path_freeAll()
     bm_overlapGraph_free();
     bm_path_freeResolveTree();
     bm_path_freeNesting();
+    bm_envelope_freeCaches();
     return bm_kernelInit();
 }
 

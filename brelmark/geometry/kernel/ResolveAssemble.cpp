@@ -133,6 +133,24 @@ struct Tracer {
 
 namespace bm::kernel {
 
+bool boundaryBalanced(const EdgeTable &table)
+{
+    Buffer<int> balance;
+    if (!balance.assign(static_cast<std::size_t>(table.vertexCount), 0))
+        return false;
+    const Tracer tracer(table);
+    for (const bm_graphEdge *e : table.edges) {
+        if (!traceBoundary(e))
+            continue;
+        ++balance[static_cast<std::size_t>(tracer.startVertex(e))];
+        --balance[static_cast<std::size_t>(tracer.endVertex(e))];
+    }
+    for (int b : balance)
+        if (b != 0)
+            return false;
+    return true;
+}
+
 bm_path *assembleBoundary(const EdgeTable &table)
 {
     bm::PathPtr out(bm_path_new());

@@ -12,8 +12,8 @@ bool ringHolds(const bm_graphEdge *ring, const bm_graphEdge *edge);
 void joinRings(bm_graphEdge *a, bm_graphEdge *b);
 
 // Splits every edge at its crossings with every other edge and merges the rings of edges that
-// meet; false on an error (allocation or cancel).
-bool splitGraphEdges(bm_overlapGraph *graph);
+// meet; ends closer than `snap` become one vertex. False on an error (allocation or cancel).
+bool splitGraphEdges(bm_overlapGraph *graph, double snap);
 
 bool ruleFills(int rule, int winding);
 // Points at distance d on either side of the segment's middle (left of its direction first).
@@ -53,6 +53,9 @@ private:
 // left is marked backward (the boundary runs with the fill on its right). Coincident edges
 // between the same two vertices count as one.
 bool markBoundaryEdges(int rule, const EdgeTable &table);
+
+// Whether as many boundary edges leave every vertex as arrive there: the boundary then closes.
+bool boundaryBalanced(const EdgeTable &table);
 
 // The boundary as closed contours, each with the filled side on its right; null on an error.
 bm_path *assembleBoundary(const EdgeTable &table);

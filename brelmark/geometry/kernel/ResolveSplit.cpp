@@ -9,10 +9,7 @@ namespace {
 
 constexpr int kSplitPairRounds = 12; // two cubics cross at most nine times
 constexpr int kSplitPasses = 16;
-constexpr double kSplitBoxMargin = 2 * bmk::kNear;
-// Ends closer than this become one vertex: beyond the intersection's own "same place" distance,
-// with room for the rounding of crossings to the 0.001 grid.
-constexpr double kSplitSnap = 2 * bmk::kNear;
+constexpr double kSplitBoxMargin = 4 * bmk::kNear;
 // Working marks while splitting (the flags are cleared before the boundary is marked): edges to
 // test in this pass, and edges changed in it, to test again in the next.
 constexpr std::int32_t kSplitTest = 8;
@@ -22,6 +19,7 @@ void markChanged(bm_graphEdge *e) { e->flags |= kSplitTest | kSplitChanged; }
 
 struct SplitRun {
     std::int64_t splitsLeft = 0;
+    double snap = 0; // ends closer than this become one vertex
 };
 
 // The edge of a's ring or contour that ends at c, which is one of a's ends or its split point.
@@ -86,16 +84,23 @@ bool splitGraphEdge(bm_graphEdge *e, const bm_segment &first, const bm_segment &
     return true;
 }
 
+// Merges the ends of edges b and a into a's point when they nearly meet; b must not be a's
+// neighbour, which would shrink to nothing.
+void splitSnapEnds(bm_graphEdge *a, bm_graphEdge *b, double snap)
+{
+    const bool sameEnd = a->s.p3.x == b->s.p3.x && a->s.p3.y == b->s.p3.y;
+    if (!sameEnd && bmk::within(a->s.p3, b->s.p3, snap) && a->next != b && b->next != a &&
+        !bmk::ringHolds(a, b))
+        splitMoveVertex(b, a->s.p3);
+    if (bmk::equal7(a->s.p3, b->s.p3))
+        bmk::joinRings(a, b);
+}
+
 // Ends that nearly meet become one point; crossings split both edges, repeatedly.
 bool splitEdgePair(bm_graphEdge *a, bm_graphEdge *b, SplitRun &run)
 {
     for (int round = 0; round < kSplitPairRounds; ++round) {
-        const bool sameEnd = a->s.p3.x == b->s.p3.x && a->s.p3.y == b->s.p3.y;
-        if (!sameEnd && bmk::within(a->s.p3, b->s.p3, kSplitSnap) && a->next != b && b->next != a &&
-            !bmk::ringHolds(a, b))
-            splitMoveVertex(b, a->s.p3);
-        if (bmk::equal7(a->s.p3, b->s.p3))
-            bmk::joinRings(a, b);
+        splitSnapEnds(a, b, run.snap);
         if (!bmk::boxesMeet(a->box, b->box) || run.splitsLeft <= 0)
             return true;
         bm_segment a1, a2, b1, b2;
@@ -157,6 +162,29 @@ std::int64_t splitStartPass(const bm_overlapGraph *graph)
     return count;
 }
 
+// Before any crossing is computed, the given points that nearly meet become one: moving them
+// later would bend curves next to crossings already found.
+bool splitSnapGivenEnds(const bm_overlapGraph *graph, double snap)
+{
+    bmk::Buffer<bm_graphEdge *> edges;
+    const bm_graphContour *c = graph->first;
+    do {
+        bm_graphEdge *e = c->first;
+        do {
+            if (!edges.push(e))
+                return false;
+            e = e->next;
+        } while (e != c->first);
+        c = c->next;
+    } while (c != graph->first);
+    std::sort(edges.begin(), edges.end(),
+              [](const bm_graphEdge *x, const bm_graphEdge *y) { return x->s.p3.x < y->s.p3.x; });
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        for (std::size_t j = i + 1; j < edges.size() && edges[j]->s.p3.x - edges[i]->s.p3.x < snap; ++j)
+            splitSnapEnds(edges[i], edges[j], snap);
+    return true;
+}
+
 std::int64_t splitMarkAll(const bm_overlapGraph *graph)
 {
     std::int64_t count = 0;
@@ -212,9 +240,12 @@ void joinRings(bm_graphEdge *a, bm_graphEdge *b)
     std::swap(a->link, b->link);
 }
 
-bool splitGraphEdges(bm_overlapGraph *graph)
+bool splitGraphEdges(bm_overlapGraph *graph, double snap)
 {
+    if (!splitSnapGivenEnds(graph, snap))
+        return false;
     SplitRun run;
+    run.snap = snap;
     const std::int64_t edges = splitMarkAll(graph);
     // A generous bound that keeps the splitting finite whatever the arithmetic does.
     run.splitsLeft = std::min<std::int64_t>(64 * edges + edges * edges / 2 + 4096, 10000000);

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kSearchBudget = 4096; // calls of one subdivision search; near-parallel curves stop here
 constexpr int kSearchMaxDepth = 60;
+constexpr double kNewtonGap = bm_kernelEpsilon / 10; // a solution's two points are this close
+// Collinear points come out a rounding error to one side of each other's line; a larger slack
+// would keep nearly coincident curves from being told apart.
+constexpr double kFatLineSlack = 1e-9;
 
 double formValue(const bm_cubicForm &f, double t) { return ((f.a3 * t + f.a2) * t + f.a1) * t + f.a0; }
 double formSlope(const bm_quadForm &f, double t) { return (f.d2 * t + f.d1) * t + f.d0; }
@@ -42,7 +46,8 @@ bool fatLineSeparates(const bm_segment &a, const bm_segment &b)
         return false;
     const auto distance = [&](bm_point p) { return bmk::crossOf(d, bmk::sub(p, a.p0)) / length; };
     const double d1 = distance(a.c1), d2 = distance(a.c2);
-    const double low = std::min(0.0, std::min(d1, d2)), high = std::max(0.0, std::max(d1, d2));
+    const double low = std::min(0.0, std::min(d1, d2)) - kFatLineSlack;
+    const double high = std::max(0.0, std::max(d1, d2)) + kFatLineSlack;
     const double b0 = distance(b.p0), b1 = distance(b.c1), b2 = distance(b.c2), b3 = distance(b.p3);
     return (b0 > high && b1 > high && b2 > high && b3 > high) || (b0 < low && b1 < low && b2 < low && b3 < low);
 }
@@ -163,6 +168,11 @@ bool bm_newtonIntersect(const bm_segment &a, const bm_segment &b, double *u, dou
         uu += du;
         vv += dv;
         if (std::fabs(du) < 5e-5 && std::fabs(dv) < 5e-5) {
+            // Small steps are not enough where a curve barely moves (the ends of a line in
+            // computation form): the two points must meet as well.
+            const double gapX = formValue(ax, uu) - formValue(bx, vv), gapY = formValue(ay, uu) - formValue(by, vv);
+            if (!(std::fabs(gapX) <= kNewtonGap && std::fabs(gapY) <= kNewtonGap))
+                return false;
             *u = uu;
             *v = vv;
             return true;
@@ -210,31 +220,10 @@ bool bm_segment_intersect(const bm_segment &sa, const bm_segment &sb, bm_segment
     if (bm_segment_coincide(a, b) || bm_segment_touchOnlyAtEnd(a, b))
         return false;
 
-    double u = 0.5, v = 0.5;
-    bool solved = bm_newtonIntersect(a, b, &u, &v);
-    if (solved && (u < 0 || u > 1 || v < 0 || v > 1)) {
-        for (double *t : {&u, &v})
-            *t = *t < 0 ? 0.05 : (*t > 1 ? 0.95 : *t);
-        solved = bm_newtonIntersect(a, b, &u, &v);
-    }
-    bool counts = solved && solutionCounts(u, v);
-    bm_segmentPiece pa{a, 0, 1}, pb{b, 0, 1};
-    if (!counts) {
-        if (!bm_segment_intersectSearch(&pa, &pb))
-            return false;
-        u = (pa.t0 + pa.t1) / 2;
-        v = (pb.t0 + pb.t1) / 2;
-        if (bm_newtonIntersect(a, b, &u, &v)) {
-            for (double *t : {&u, &v})
-                *t = (*t < 0 && *t > -1e-4) ? 0 : ((*t > 1 && *t < 1 + 1e-4) ? 1 : *t);
-            counts = solutionCounts(u, v);
-        }
-    }
-
     // End points that lie on the other segment come first.
     ParamRange ur{}, vr{};
-    bool atEnd = true;
     bm_segmentPiece wholeA{a, 0, 1}, wholeB{b, 0, 1};
+    bool atEnd = true;
     if (endOnPiece(a.p0, &wholeB)) {
         ur = {0, 0};
         vr = {wholeB.t0, wholeB.t1};
@@ -250,6 +239,30 @@ bool bm_segment_intersect(const bm_segment &sa, const bm_segment &sb, bm_segment
     } else {
         atEnd = false;
     }
+
+    double u = 0.5, v = 0.5;
+    bool solved = bm_newtonIntersect(a, b, &u, &v);
+    if (solved && (u < 0 || u > 1 || v < 0 || v > 1)) {
+        for (double *t : {&u, &v})
+            *t = *t < 0 ? 0.05 : (*t > 1 ? 0.95 : *t);
+        solved = bm_newtonIntersect(a, b, &u, &v);
+    }
+    bool counts = solved && solutionCounts(u, v);
+    bm_segmentPiece pa{a, 0, 1}, pb{b, 0, 1};
+    if (!counts) {
+        // An end lying on the other segment is a contact even where rounding hides the crossing
+        // from the search (collinear overlaps).
+        if (!bm_segment_intersectSearch(&pa, &pb) && !atEnd)
+            return false;
+        u = (pa.t0 + pa.t1) / 2;
+        v = (pb.t0 + pb.t1) / 2;
+        if (bm_newtonIntersect(a, b, &u, &v)) {
+            for (double *t : {&u, &v})
+                *t = (*t < 0 && *t > -1e-4) ? 0 : ((*t > 1 && *t < 1 + 1e-4) ? 1 : *t);
+            counts = solutionCounts(u, v);
+        }
+    }
+
     bm_segment pa1, pa2, pb1, pb2;
     if (atEnd) {
         bm_segment_split(ur.middle(), a, &pa1, &pa2);

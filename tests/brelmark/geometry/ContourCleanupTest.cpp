@@ -135,3 +135,27 @@ TEST(ContourCleanup, FittingNoPointsGivesAnEmptyContour)
     c.appendFittedPoints({}, 1.0);
     EXPECT_EQ(c.nodes.size(), 2u);
 }
+
+TEST(ContourCleanup, FittingPointsOfAnArcGivesAFewSmoothCurves)
+{
+    // Half a circle of radius 100 sampled every 2 degrees.
+    std::vector<Point> points;
+    for (int i = 0; i <= 90; ++i) {
+        const double a = i * 2 * 3.14159265358979323846 / 180;
+        points.emplace_back(100 * std::cos(a), 100 * std::sin(a));
+    }
+    const Contour fitted(points, 0.5);
+    EXPECT_TRUE(fitted.open);
+    ASSERT_GE(fitted.nodes.size(), 4u);
+    EXPECT_LE(fitted.nodes.size(), 13u) << "at most four cubics of three nodes each, and the start";
+    EXPECT_EQ(fitted.nodes.front().point, points.front());
+    EXPECT_NEAR(fitted.nodes.back().point.x, -100, 1e-9);
+    int curves = 0;
+    for (const bm::Node &n : fitted.nodes)
+        curves += n.kind == bm::bmCURVE ? 1 : 0;
+    EXPECT_GE(curves, 2) << "handles, two per cubic";
+
+    Contour extended = makeContour({{bm::bmMOVE, 200, 0}, {bm::bmLINE, 100, 0}}, true);
+    extended.appendFittedPoints(points, 0.5);
+    EXPECT_EQ(extended.nodes.size(), 2 + fitted.nodes.size());
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,4 +73,38 @@ TEST(CurveMerging, TryMergeAbsorbsTinyPiecesAndRejectsKinks)
     const double a = 10 * 3.14159265358979323846 / 180;
     const Curve kinked({100, 0}, {100 + 30 * std::cos(a), 30 * std::sin(a)}, {170, 20}, {200, 20});
     EXPECT_FALSE(longCurve.tryMerge(kinked, 1.0, out));
+}
+
+// How far the points of one curve stray from the other (sampled densely).
+double strayFrom(const Curve &c, const Curve &reference)
+{
+    double worst = 0;
+    for (int i = 0; i <= 20; ++i) {
+        double nearest = 1e100;
+        for (int k = 0; k <= 2000; ++k)
+            nearest = std::min(nearest, bm::squaredDistance(c.pointAt(i / 20.0), reference.pointAt(k / 2000.0)));
+        worst = std::max(worst, std::sqrt(nearest));
+    }
+    return worst;
+}
+
+TEST(CurveMerging, HalvesOfOneCubicMergeBackIntoIt)
+{
+    // The box of the halves is 100 by 75; 1/256 of its diagonal 125 is about 0.49.
+    const Curve whole({0, 0}, {0, 100}, {100, 100}, {100, 0});
+    const Curve first = whole.segment(0, 0.5), second = whole.segment(0.5, 1);
+    for (const bool kernelMerge : {true, false}) {
+        Curve merged = first;
+        if (kernelMerge)
+            merged = bm::mergeCurves(first, second);
+        else
+            merged.merge(second);
+        EXPECT_LE(strayFrom(merged, whole), 0.5) << kernelMerge;
+    }
+    // tryMerge refuses results with an extreme inside, so it gets a monotone arc.
+    const Curve rising({0, 0}, {30, 60}, {70, 90}, {100, 100});
+    Curve out;
+    ASSERT_TRUE(rising.segment(0, 0.5).tryMerge(rising.segment(0.5, 1), 0.5, out));
+    EXPECT_LE(strayFrom(out, rising), 0.5);
+    EXPECT_EQ(bm::pathTakeError(), 0);
 }

@@ -277,3 +277,64 @@ TEST(ShapeKernelPath, RoundTripThroughTheKernel)
     EXPECT_EQ(untouched.contours.size(), 1u);
     EXPECT_EQ(Shape().toKernelPath(true, false), nullptr);
 }
+
+namespace {
+
+Shape strokedShape(const Contour &contour, std::int32_t cap)
+{
+    Shape s = shapeOf({contour});
+    s.pen = bm::Brush(bm::bkSolid, bm::Color(0, 0, 1, 1));
+    s.pen.size = Point(12, 16); // the stroke is as wide as this vector is long: 20
+    s.join_type = bm::jtMiter;
+    s.cap_type = cap;
+    return s;
+}
+
+} // namespace
+
+TEST(ShapeOutlines, StrokeOutlineOfAnOpenLineIsItsStrokeArea)
+{
+    // Line (0,0)-(100,0) stroked 20 wide: flat caps stop at the ends, the others reach 10 further.
+    struct Case {
+        std::int32_t cap;
+        double x1, x2;
+    };
+    for (const Case &c : {Case{bm::ctFlat, 0, 100}, Case{bm::ctSquare, -10, 110}, Case{bm::ctRound, -10, 110}}) {
+        SCOPED_TRACE(testing::Message() << "cap " << c.cap);
+        const Shape s = strokedShape(openLine({0, 0}, {100, 0}), c.cap);
+        Shape target;
+        ASSERT_TRUE(s.strokeOutline(target));
+        EXPECT_EQ(target.pen.kind, bm::bkEmpty);
+        EXPECT_EQ(target.body.solid.a, 1);
+        ASSERT_EQ(target.contours.size(), 1u);
+        EXPECT_FALSE(target.contours.front().open);
+        const bm::Rect box = target.contours.front().boundingBox(Matrix(), true); // exact curve box
+        EXPECT_NEAR(box.x1, c.x1, 1e-6);
+        EXPECT_NEAR(box.x2, c.x2, 1e-6);
+        EXPECT_NEAR(box.y1, -10, 1e-6);
+        EXPECT_NEAR(box.y2, 10, 1e-6);
+    }
+}
+
+TEST(ShapeOutlines, PaintedOutlineAddsTheStrokeRingToTheBody)
+{
+    Shape s = strokedShape(squareContour(0, 0, 100), bm::ctFlat);
+    s.body = bm::Brush(bm::bkSolid, bm::Color(0, 0, 0, 1));
+    Shape target;
+    s.paintedOutline(target);
+    // The body square, then the ring: outer side 120 wide, inner side 80 wide, turning the other way.
+    ASSERT_EQ(target.contours.size(), 3u);
+    EXPECT_TRUE(target.contours.front().isEqual(squareContour(0, 0, 100), false));
+    std::vector<double> widths;
+    std::vector<bool> positive;
+    for (auto c = std::next(target.contours.begin()); c != target.contours.end(); ++c) {
+        const bm::Rect box = c->boundingBox(Matrix(), false);
+        widths.push_back(box.x2 - box.x1);
+        positive.push_back(c->area() > 0);
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_NEAR(widths[0], 80, 1e-6);
+    EXPECT_NEAR(widths[1], 120, 1e-6);
+    EXPECT_NE(positive[0], positive[1]);
+    EXPECT_NEAR(target.area(), s.area() + (120 * 120 - 80 * 80), 1e-6); // the ring turns like the body
+}

@@ -177,8 +177,8 @@ bool splitSnapGivenEnds(const bm_overlapGraph *graph, double snap)
         } while (e != c->first);
         c = c->next;
     } while (c != graph->first);
-    std::sort(edges.begin(), edges.end(),
-              [](const bm_graphEdge *x, const bm_graphEdge *y) { return x->s.p3.x < y->s.p3.x; });
+    std::stable_sort(edges.begin(), edges.end(),
+                     [](const bm_graphEdge *x, const bm_graphEdge *y) { return x->s.p3.x < y->s.p3.x; });
     for (std::size_t i = 0; i < edges.size(); ++i)
         for (std::size_t j = i + 1; j < edges.size() && edges[j]->s.p3.x - edges[i]->s.p3.x < snap; ++j)
             splitSnapEnds(edges[i], edges[j], snap);

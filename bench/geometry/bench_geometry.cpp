@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -157,6 +158,28 @@ void offsetEveryGlyphOfDejaVuSans(benchmark::State &state)
     state.counters["glyphs"] = double(shapes.size());
 }
 BENCHMARK(offsetEveryGlyphOfDejaVuSans)->Unit(benchmark::kMillisecond);
+
+// Cubic-to-quadratic conversion (tolerance 2) of every contour of Cantarell Regular's CFF
+// outlines; one iteration is the whole font. Target: under 50 ms.
+void cubicToQuadraticOfCantarell(benchmark::State &state)
+{
+    const std::string path = bmtest::systemFont("Cantarell-Regular.otf");
+    if (path.empty()) {
+        state.SkipWithError("Cantarell-Regular.otf is not installed");
+        return;
+    }
+    const std::vector<bmtest::OutlineGlyph> glyphs = bmtest::loadOutlines(path);
+    for (auto _ : state) {
+        for (const auto &glyph : glyphs) {
+            for (bm::Contour contour : glyph.contours) {
+                contour.toShortSplines(2.0, false, false);
+                benchmark::DoNotOptimize(contour.nodes.size());
+            }
+        }
+    }
+    state.counters["glyphs"] = double(glyphs.size());
+}
+BENCHMARK(cubicToQuadraticOfCantarell)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

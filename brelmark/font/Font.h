@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brelmark/debug/GlyphFileTable.h"
 #include "brelmark/font/FeaturesBlock.h"
 #include "brelmark/font/FileRecord.h"
 #include "brelmark/font/FontHinting.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
@@ -153,6 +155,8 @@ public:
     // Creation and modification time now, indexes stale, master layer flags.
     void initTimes();
     bool transferTo(Transfer &pen, int passThrough = 0) const;
+    // The debug dump element; the table is refilled with the glyphs under their file ids.
+    void writeXml(std::ostream &out, GlyphFileTable &glyphFiles) const;
     void dropHintingTables();
     void dropLayoutTables();
 
@@ -174,6 +178,14 @@ public:
     double scale(double factor);
     bool hasPictures(bool withImageData) const;
     bool hasColors() const;
+    // Measured on reference glyphs: the tension of the round letters ("O", else "o"; 0.6
+    // when it cannot be measured), the italic angle in degrees ("bracketleft",
+    // "bracketright" or "I"), the bar thickness of "H" and the stem width of "I" across its
+    // slant; 0 when they cannot be measured.
+    double measureCurveTension(const std::string &layerName);
+    double measureItalicAngle();
+    double measureHorizontalStem();
+    double measureVerticalStem(double italicAngle);
     bool hasImageData() const;
     // The existing glyphs a glyph can be built from, with their offsets and the advance
     // width of the result; answers their number.
@@ -195,6 +207,8 @@ public:
     void setKerningPairs(const Kerning &other) { kerning.pairs = other.pairs; }
     bool buildKernFeatureIfPresent(std::string &out);
     bool appendKernFeature(bool flag);
+    // Adds the basic features the glyphs allow to the feature holder; answers how many.
+    std::int32_t appendFeatures();
 
     // Kerning groups and feature classes as one collection, identified by name atom.
     std::int32_t groupCount() const;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     void clearVariations();
     // a and b are handed to beginStyle.
     bool transferTo(Transfer &pen, int a, int b) const;
+    // The debug dump element.
+    std::ostream &writeXml(std::ostream &out) const;
 };
 
 } // namespace bm

@@ -2,6 +2,7 @@
 
 #include "brelmark/geometry/Matrix.h"
 
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     void scaleToUpm(double newUpm);
     bool dictValue(const std::string &key, double &value) const;
     void transferTo(Transfer &pen) const;
+    // The debug dump element: upm and the values that differ from the defaults for it.
+    void writeXml(std::ostream &out) const;
 
     // Measured on "h" or "b" ("p" or "q", "H" or "I", "x" or "y"); the stored value without
     // a font or without either glyph.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -53,6 +54,8 @@ struct StyleNames {
     // The weight word of the name (else "Regular"); answers the weight class, 0 when none.
     double setWeightFromName(const std::string &name);
     void transferTo(Transfer &pen) const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 };
 
 } // namespace bm

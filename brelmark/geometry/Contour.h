@@ -5,6 +5,7 @@
 #include "brelmark/geometry/Polyline.h"
 #include "brelmark/geometry/Rect.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     // Records, streaming and arithmetic.
     void transferTo(Transfer &pen) const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
     NodeIter onCurveNodeAt(int index);
     Contour &transform(const Matrix &m);
     Contour transformedCopy(const Matrix &m) const;
@@ -76,6 +79,9 @@ public:
 
     // Quadratic runs become cubic curves within tolerance; cubics and lines stay.
     void toCurves(double tolerance = 5.0, bool shortSplines = false);
+    // Cubic curves become quadratic runs within tolerance (squared distances); shortSplines
+    // puts an on-curve point after every two off-curve points.
+    void toShortSplines(double tolerance = 5.0, bool shortSplines = true, bool roundCoordinates = false);
     // Drops on-curve points that merely repeat the implied midpoint of their off-curve neighbours.
     void filterOnPoints();
     // Appends the contour as a dense polyline (TrRender).

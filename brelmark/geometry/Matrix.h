@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "brelmark/geometry/Point.h"
 
 namespace bm {
@@ -41,6 +43,8 @@ struct Matrix {
     Matrix inverted() const;
 
     void transferTo(Transfer &transfer) const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 };
 
 inline bool operator==(const Matrix &a, const Matrix &b)

@@ -3,6 +3,7 @@
 #include "brelmark/geometry/Point.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 
@@ -38,6 +39,8 @@ struct Node {
     bool isOnCurve() const { return kind < bmOFFCURVE; }
     // x or y lies more than the coincident tolerance from its rounded value.
     bool hasFractionalPosition() const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 };
 
 using NodeList = std::list<Node>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 namespace bm {
 
 struct Matrix;
@@ -20,6 +22,8 @@ struct Point {
     // Unit vector; the zero vector stays zero.
     Point direction() const;
     double len() const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 
     // Maps in place; the identity leaves the point bit for bit unchanged.
     void transform(const Matrix &m);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "brelmark/geometry/Point.h"
 
 namespace bm {
+
+struct Matrix;
 
 // An axis-aligned box; `empty` marks the box of no points.
 struct Rect {
@@ -30,6 +34,17 @@ struct Rect {
     void include(const Point &q);
     // Grows to cover r; empty or inverted boxes count as nothing.
     void unite(const Rect &r);
+    // The debug dump element.
+    std::ostream &writeXml(std::ostream &out) const;
+
+    // Length of the diagonal; 0 for an empty or inverted box.
+    double diagonal() const;
+    // Swaps reversed edges; an empty box stays as it is.
+    void normalize();
+    // The box of the mapped box: exact for scales and moves, the box of the four mapped
+    // corners otherwise. Empty and inverted boxes stay as they are.
+    void transform(const Matrix &m);
+    Rect transformed(const Matrix &m) const;
 
     // Thirds of the box a value falls in: 0, 1 or 2.
     int zoneX(double v) const;

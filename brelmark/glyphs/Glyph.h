@@ -10,6 +10,7 @@
 #include "brelmark/records/OtValue.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,6 +157,8 @@ public:
     bool removeClosingDuplicates();
     bool hasFractionalCoordinates() const;
     void transferTo(Transfer &pen) const;
+    // The debug dump element; the layers are not written.
+    void writeXml(std::ostream &out) const;
 };
 
 } // namespace bm

@@ -4,6 +4,7 @@
 #include "brelmark/records/Bitmap.h"
 
 #include <cstdint>
+#include <iosfwd>
 
 namespace bm {
 
@@ -13,6 +14,9 @@ struct Rendered {
     std::int32_t rendered = 0;
     Point position;
     double metrics = 0;
+
+    // The numbers, then the bitmap's sketch.
+    void writeText(std::ostream &out) const;
 };
 
 } // namespace bm

@@ -2,6 +2,7 @@
 
 #include "brelmark/font/Font.h"
 #include "brelmark/kerning/Kerning.h"
+#include "brelmark/opentype/TagNames.h"
 
 #include <algorithm>
 #include <sstream>
@@ -33,9 +34,10 @@ void featureTagsOfCode(const std::string &code, std::vector<std::string> &tags)
 } // namespace
 
 LayoutFea::LayoutFea(bm::Font *font, bm::Font *targetFont, bm::Style *style, bm::Style *targetStyle,
-                     const std::string &)
+                     const std::string &tagNamesPath)
     : font_(font), targetFont_(targetFont), style_(style), targetStyle_(targetStyle)
 {
+    TagNames::prepare(tagNamesPath);
 }
 
 LayoutFea::~LayoutFea() = default;

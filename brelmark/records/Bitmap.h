@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 
 namespace bm {
 
@@ -36,6 +37,8 @@ struct Bitmap {
     // significant bit first), 8 bits alpha only, 24 bits opaque colour, 32 bits all four
     // channels in byte order. Outside the bitmap: all zero.
     Color pixel(std::uint32_t x, std::uint32_t y) const;
+    // A sketch of the first 20 rows and columns: "[]" for pixels at least half opaque.
+    void writeText(std::ostream &out) const;
 
 private:
     void release();

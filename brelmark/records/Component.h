@@ -3,6 +3,7 @@
 #include "brelmark/geometry/Matrix.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 
@@ -15,6 +16,9 @@ struct Component {
     std::uint8_t nonSpacing = 0; // carried for readers and writers
     std::uint8_t automatic = 0;  // carried for readers and writers
     std::int32_t index = -1;     // insertion or element index, -1 for none
+
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 };
 
 using ComponentList = std::list<Component>;

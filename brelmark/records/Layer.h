@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <map>
 #include <string>
@@ -182,6 +183,8 @@ public:
     Layer &scaled(Layer &target, double factor) const;
 
     void transferTo(Transfer &pen) const;
+    // The debug dump element; guides, hints and anchors are not written.
+    void writeXml(std::ostream &out) const;
 
     // Checks and repairs used by the glyph outline operations.
     bool removeClosingDuplicates();

@@ -8,6 +8,7 @@
 #include "brelmark/records/Guide.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <memory>
 #include <string>
@@ -102,6 +103,8 @@ public:
     // Bakes matrix into the contours and gradients, unless it only places a picture.
     void applyTransform();
     void transferTo(Transfer &pen) const;
+    // The debug dump element.
+    void writeXml(std::ostream &out) const;
 
     // Appends the contour-by-contour blend of a and b; nothing when their counts differ.
     void blend(const Shape &a, const Shape &b, double tx, double ty, int mode);

@@ -181,6 +181,42 @@ void cubicToQuadraticOfCantarell(benchmark::State &state)
 }
 BENCHMARK(cubicToQuadraticOfCantarell)->Unit(benchmark::kMillisecond);
 
+// Compatibility check plus blend of two masters of about 200 nodes (cubic arcs of ellipses).
+// Target: under 100 microseconds.
+bm::Contour ellipseOfArcs(double rx, double ry, int arcs)
+{
+    const double pi = std::acos(-1.0);
+    const double k = 4.0 / 3.0 * std::tan(pi / (2 * arcs));
+    bm::Contour c;
+    for (int i = 0; i < arcs; ++i) {
+        const double a0 = 2 * pi * i / arcs;
+        const double a1 = 2 * pi * (i + 1) / arcs;
+        if (i == 0)
+            c.nodes.emplace_back(bm::bmMOVE, bm::Point(rx, 0));
+        c.nodes.emplace_back(bm::bmCURVE,
+                             bm::Point(rx * (std::cos(a0) - k * std::sin(a0)), ry * (std::sin(a0) + k * std::cos(a0))));
+        c.nodes.emplace_back(bm::bmCURVE,
+                             bm::Point(rx * (std::cos(a1) + k * std::sin(a1)), ry * (std::sin(a1) - k * std::cos(a1))));
+        c.nodes.emplace_back(bm::bmLINE, bm::Point(rx * std::cos(a1), ry * std::sin(a1)));
+    }
+    c.nodes.pop_back(); // the last arc closes back onto the start node
+    return c;
+}
+
+void compatibilityAndBlendOf200Nodes(benchmark::State &state)
+{
+    const bm::Contour light = ellipseOfArcs(300, 400, 67);
+    const bm::Contour bold = ellipseOfArcs(380, 420, 67);
+    for (auto _ : state) {
+        const int compatible = light.compatibility(bold, true);
+        const bm::Contour blended(light, bold, 0.5, 0.5, 0);
+        benchmark::DoNotOptimize(compatible);
+        benchmark::DoNotOptimize(blended.nodes.size());
+    }
+    state.counters["nodes"] = double(light.nodes.size());
+}
+BENCHMARK(compatibilityAndBlendOf200Nodes)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -57,6 +57,22 @@ struct FontHinting {
     std::int32_t fontDirectionHint = 2;
     HintingMaxima maxp;
 
+    // The index-th TrueType zone among those on the given side; none when there are fewer.
+    Zone *zone(std::int32_t index, bool top);
+    const Zone *zone(std::int32_t index, bool top) const;
+    std::int32_t zoneCount(bool top) const;
+    void generateStemsProgram(double unitsPerEm, bool keep);
+
+    // PostScript private-dictionary arrays; each fills values and returns its length.
+    // From t1zones, in zone order: baseline zones (or -20 0), then top zones.
+    std::int32_t blueValues(std::vector<double> &values) const;
+    std::int32_t otherBlues(std::vector<double> &values) const;
+    // From familyZones, sorted.
+    std::int32_t familyBlues(std::vector<double> &values) const;
+    std::int32_t familyOtherBlues(std::vector<double> &values) const;
+    // StemSnapH or StemSnapV: distinct positive widths, ascending.
+    static std::int32_t stemSnap(std::vector<double> &values, const std::vector<Stem> &stems);
+
     // Stems of width above 0 (TrueType lists, then PostScript ones), then every zone.
     void transferTo(Transfer &pen) const;
 };

@@ -1,5 +1,8 @@
 #include "brelmark/hinting/Zone.h"
 
+#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/Transfer.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,11 +10,18 @@ namespace bm {
 
 namespace {
 
+// Bottom and top edge as the zone's kind places them, unordered.
+std::pair<double, double> zoneEdges(const Zone &zone)
+{
+    if (zone.top)
+        return {zone.position, zone.position + zone.width};
+    return {zone.position - zone.width, zone.position};
+}
+
 // Low and high end of the zone's interval; a negative width flips them.
 std::pair<double, double> zoneInterval(const Zone &zone)
 {
-    const double a = zone.type != 0 ? zone.position : zone.position - zone.width;
-    const double b = zone.type != 0 ? zone.position + zone.width : zone.position;
+    const auto [a, b] = zoneEdges(zone);
     return std::minmax(a, b);
 }
 
@@ -31,6 +41,20 @@ bool Zone::isNear(const Zone &other, double tolerance, bool &near, bool &overlap
     else
         overlap = true;
     return near || overlap;
+}
+
+void Zone::intValues(std::int32_t &bottom, std::int32_t &topEdge) const
+{
+    const auto [low, high] = zoneEdges(*this);
+    bottom = roundHalfAway(low);
+    topEdge = roundHalfAway(high);
+    if (topEdge < bottom)
+        std::swap(bottom, topEdge);
+}
+
+void Zone::transferTo(Transfer &pen, bool type1, bool family) const
+{
+    pen.zone(position, width, top ? 1 : 0, type1, family, *this, program);
 }
 
 } // namespace bm

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "brelmark/hinting/StemProgram.h"
+
 #include <cstdint>
 #include <string>
 
 namespace bm {
 
-// An alignment zone of the font's hinting data. A zone of a non-zero type covers
-// [position, position + width]; a zone of type 0 covers [position - width, position].
+class Transfer;
+
+// An alignment zone of the font's hinting data. A top zone covers [position, position + width];
+// a bottom zone covers [position - width, position].
 struct Zone {
     std::string name;
     double position = 0;
     double width = 0;
-    std::int32_t type = 1; // 1 for a default zone
+    bool top = true;
+    StemProgram program;
 
     // Whether the zones overlap, or their gap is below 2 * tolerance + 1.
     bool isNear(const Zone &other, double tolerance, bool &near, bool &overlap) const;
+    // The two edges rounded half away from zero, the lower one first.
+    void intValues(std::int32_t &bottom, std::int32_t &topEdge) const;
+    void transferTo(Transfer &pen, bool type1, bool family) const;
 };
 
 } // namespace bm

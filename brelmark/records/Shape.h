@@ -102,6 +102,9 @@ public:
     static Shape &transformedCopy(const Shape &source, Shape &target, const Matrix &m);
     // Bakes matrix into the contours and gradients, unless it only places a picture.
     void applyTransform();
+    // Replaces the contours with ones given in placed coordinates (after `matrix`): they are
+    // mapped back through the inverse, or kept as given with `matrix` reset when it is singular.
+    void setPlacedContours(ContourList placed);
     void transferTo(Transfer &pen) const;
     // The debug dump element.
     void writeXml(std::ostream &out) const;

@@ -130,6 +130,16 @@ std::istream &BinaryStream::seek(std::streamoff offset, std::ios::seekdir direct
     return input;
 }
 
+void BinaryStream::seekOut(std::streamoff position) const
+{
+    if (out && out->eof())
+        out->clear(out->rdstate() & std::ios::badbit);
+    std::ostream &output = goodOutput();
+    output.seekp(position);
+    if (!output.good())
+        throw Exception{kWriteError};
+}
+
 std::uint64_t BinaryStream::bytesLeft() const
 {
     std::streambuf *buffer = goodInput().rdbuf();

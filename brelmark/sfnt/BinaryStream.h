@@ -48,6 +48,11 @@ struct BinaryStream {
     // position lies outside the data.
     std::istream &seek(std::streamoff offset, std::ios::seekdir direction = std::ios::beg) const;
 
+    // Positions `out` for patching what was written; an end-of-file state a read-back
+    // ran into goes first. Throws kWriteError without `out`, on a bad one, or when the
+    // position cannot be reached.
+    void seekOut(std::streamoff position) const;
+
     // Bytes from the input position to the end of the input.
     std::uint64_t bytesLeft() const;
     // Throws kReadError unless at least count bytes are left: a count read from an

@@ -1,9 +1,26 @@
 #include "brelmark/sfnt/FontFile.h"
 
+#include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/OutlineTable.h"
+#include "brelmark/sfnt/TableWindow.h"
+#include "brelmark/sfnt/tables/Cmap.h"
+#include "brelmark/sfnt/tables/Dsig.h"
+#include "brelmark/sfnt/tables/Gasp.h"
+#include "brelmark/sfnt/tables/Glyf.h"
+#include "brelmark/sfnt/tables/Hdmx.h"
+#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/Hhea.h"
+#include "brelmark/sfnt/tables/Hmtx.h"
+#include "brelmark/sfnt/tables/Loca.h"
+#include "brelmark/sfnt/tables/Ltsh.h"
+#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/Name.h"
 #include "brelmark/sfnt/tables/OS2.h"
+#include "brelmark/sfnt/tables/Post.h"
+#include "brelmark/sfnt/tables/Vdmx.h"
+#include "brelmark/sfnt/tables/Vhea.h"
 
 #include <algorithm>
 #include <istream>
@@ -19,6 +36,55 @@ void parseRawTable(Table &table)
     table.read(&stream);
 }
 
+bool isBinaryTableTag(Tag tag)
+{
+    for (const char *text : {"cvt ", "fpgm", "prep", "GSUB", "GPOS", "GDEF", "BASE", "JSTF", "mort", "morx", "TSIV"})
+        if (bm::tagEquals(tag, text))
+            return true;
+    return false;
+}
+
+std::unique_ptr<Table> newTableFor(Tag tag)
+{
+    if (bm::tagEquals(tag, "OS/2"))
+        return std::make_unique<tOS2>();
+    if (bm::tagEquals(tag, "glyf"))
+        return std::make_unique<tGlyf>();
+    if (bm::tagEquals(tag, "loca"))
+        return std::make_unique<tLoca>();
+    if (bm::tagEquals(tag, "CFF ") || bm::tagEquals(tag, "CFF2"))
+        return std::make_unique<OutlineTable>();
+    if (bm::tagEquals(tag, "vhea"))
+        return std::make_unique<tVhea>();
+    if (bm::tagEquals(tag, "gasp"))
+        return std::make_unique<tGasp>();
+    if (bm::tagEquals(tag, "DSIG"))
+        return std::make_unique<tDsig>();
+    if (bm::tagEquals(tag, "head"))
+        return std::make_unique<tHead>();
+    if (bm::tagEquals(tag, "hhea"))
+        return std::make_unique<tHhea>();
+    if (bm::tagEquals(tag, "hmtx"))
+        return std::make_unique<tHmtx>();
+    if (bm::tagEquals(tag, "maxp"))
+        return std::make_unique<tMaxp>();
+    if (bm::tagEquals(tag, "hdmx"))
+        return std::make_unique<tHdmx>();
+    if (bm::tagEquals(tag, "LTSH"))
+        return std::make_unique<tLtsh>();
+    if (bm::tagEquals(tag, "VDMX"))
+        return std::make_unique<tVdmx>();
+    if (bm::tagEquals(tag, "name"))
+        return std::make_unique<tName>();
+    if (bm::tagEquals(tag, "post"))
+        return std::make_unique<tPost>();
+    if (bm::tagEquals(tag, "cmap"))
+        return std::make_unique<tCmap>();
+    if (isBinaryTableTag(tag))
+        return std::make_unique<tBinary>();
+    return std::make_unique<Table>();
+}
+
 } // namespace
 
 FontFile::FontFile(std::istream *input) : inputStream(std::make_unique<BinaryStream>(input)) {}
@@ -30,17 +96,21 @@ FontFile::FontFile(std::iostream *both)
 {
 }
 
+FontFile::FontFile(TableServer *server) : tableServer(server) {}
+
 FontFile::~FontFile() = default;
+
+void FontFile::setStreams(std::iostream *both)
+{
+    inputStream = std::make_unique<BinaryStream>(both);
+    outputStream = std::make_unique<BinaryStream>(both);
+}
+
+void FontFile::setOutputStream(std::ostream *output) { outputStream = std::make_unique<BinaryStream>(output); }
 
 std::unique_ptr<Table> FontFile::createTable(Tag tag)
 {
-    std::unique_ptr<Table> table;
-    if (bm::tagEquals(tag, "OS/2"))
-        table = std::make_unique<tOS2>();
-    else if (bm::tagEquals(tag, "glyf") || bm::tagEquals(tag, "CFF ") || bm::tagEquals(tag, "CFF2"))
-        table = std::make_unique<OutlineTable>();
-    else
-        table = std::make_unique<Table>();
+    std::unique_ptr<Table> table = newTableFor(tag);
     table->tag = tag;
     table->owner = this;
     return table;
@@ -51,23 +121,46 @@ Table *FontFile::addTable(std::unique_ptr<Table> table)
     if (!table)
         return nullptr;
     Table *added = table.get();
-    const auto same = std::find_if(tables.begin(), tables.end(),
-                                   [&](const std::unique_ptr<Table> &t) { return t->tag == added->tag; });
-    if (same != tables.end())
+    const auto same = findTableNode(added->tag);
+    if (same == tables.end())
+        tables.push_back(std::move(table));
+    else if (same->get() != added)
         *same = std::move(table);
     else
-        tables.push_back(std::move(table));
+        table.release(); // already held: the list keeps its one owner
     return added;
 }
 
 Table *FontFile::createAndAddTable(Tag tag) { return addTable(createTable(tag)); }
 
-void FontFile::loadTable(Table &table) { table.read(nullptr); }
+void FontFile::loadTable(Table &table)
+{
+    if (!inputStream || !inputStream->in)
+        throw Exception{kReadError};
+    // The reader sees only its own bytes: running past them is a read error, whatever
+    // follows in the file.
+    TableWindow window(*inputStream->in, table.offset, std::uint64_t{table.offset} + table.length);
+    const BinaryStream bounded(&window);
+    table.read(&bounded);
+}
+
+std::vector<std::unique_ptr<Table>>::iterator FontFile::findTableNode(Tag tag)
+{
+    return std::find_if(tables.begin(), tables.end(), [&](const std::unique_ptr<Table> &t) { return t->tag == tag; });
+}
+
+bool FontFile::removeTable(Tag tag)
+{
+    const auto found = findTableNode(tag);
+    if (found == tables.end())
+        return false;
+    tables.erase(found);
+    return true;
+}
 
 Table *FontFile::table(Tag tag, bool load)
 {
-    const auto found =
-        std::find_if(tables.begin(), tables.end(), [&](const std::unique_ptr<Table> &t) { return t->tag == tag; });
+    const auto found = findTableNode(tag);
     if (found == tables.end())
         return nullptr;
     Table *t = found->get();
@@ -103,6 +196,19 @@ bm::GlyphVector *FontFile::glyphRecords()
     if (!outlines || !outlines->load())
         return nullptr;
     return &outlines->glyphs;
+}
+
+void FontFile::addSignature(const std::vector<std::uint8_t> &bytes)
+{
+    Tag tag = 0;
+    bm::tagFromString(tag, "DSIG");
+    auto dsig = std::make_unique<tDsig>();
+    dsig->tag = tag;
+    dsig->owner = this;
+    dsig->signatures.push_back(DsigSignature{1, bytes});
+    addTable(std::move(dsig));
+    if (std::find(sourceOrder.begin(), sourceOrder.end(), tag) == sourceOrder.end())
+        sourceOrder.push_back(tag);
 }
 
 } // namespace ot

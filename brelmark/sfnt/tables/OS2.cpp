@@ -12,6 +12,9 @@ namespace ot {
 
 namespace {
 
+constexpr std::uint32_t kOS2Version4Length = 96;
+constexpr std::uint32_t kOS2Version5Length = 100;
+
 template <std::size_t N>
 void readOS2BitWords(const BinaryStream &s, std::bitset<N> &bits)
 {
@@ -122,6 +125,12 @@ void tOS2::read(const BinaryStream *stream)
     usMaxContext = s.readUInt16();
     if (version < 5)
         return;
+    // A version 5 table without room for the optical sizes is kept as version 4, so that
+    // it is never written back as version 5 in 96 bytes.
+    if (length ? length < kOS2Version5Length : s.bytesLeft() < kOS2Version5Length - kOS2Version4Length) {
+        version = 4;
+        return;
+    }
     usLowerOpticalPointSize = s.readUInt16();
     usUpperOpticalPointSize = s.readUInt16();
 }

@@ -34,7 +34,7 @@ public:
     std::int16_t sFamilyClass = 0;
     bm::Panose panose;
     std::bitset<128> ulUnicodeRange; // bit 32 * i + j is bit j of ulUnicodeRange(i + 1)
-    std::string achVendID = "VUZA";  // up to four characters
+    std::string achVendID = "ZORV";  // up to four characters
     bm::FsSelection fsSelection;
     std::uint16_t usFirstCharIndex = 0;
     std::uint16_t usLastCharIndex = 0;

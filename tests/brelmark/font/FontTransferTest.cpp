@@ -67,8 +67,8 @@ TEST(FontTransfer, CallOrder)
     font.tables = {{"prep", "x"}, {"cvt ", "y"}};
     font.hinting.stemsH = {{"thin", 0, {}}, {"h", 80, {}}};
     font.hinting.t1stemsV = {{"v", 90, {}}};
-    font.hinting.zones = {{"base", -10, 10, 0}};
-    font.hinting.familyZones = {{"top", 700, 12, 1}};
+    font.hinting.zones = {{"base", -10, 10, false, {}}};
+    font.hinting.familyZones = {{"top", 700, 12, true, {}}};
     const std::int32_t a = bm::NameAtoms::instance().atomFor("a");
     font.kerning.setPair(bm::KerningObject::glyph(a), bm::KerningObject::glyph(a), -10, false);
     font.master.name = "master";

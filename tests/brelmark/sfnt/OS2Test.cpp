@@ -87,7 +87,7 @@ const Bytes kDefaultOS2 = {
     0x00, 0x00,             // sFamilyClass
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                   // PANOSE
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // ulUnicodeRange1 to 4
-    'V', 'U', 'Z', 'A',                             // achVendID
+    'Z', 'O', 'R', 'V',                             // achVendID
     0x00, 0x00,             // fsSelection
     0x00, 0x00, 0x00, 0x00, // first and last character
     0x05, 0x9A,             // sTypoAscender 1434
@@ -277,6 +277,41 @@ TEST(OS2Table, Version5KeepsTheOpticalSizes)
     EXPECT_EQ(writtenBytes(table), version5);
 }
 
+TEST(OS2Table, Version5WithoutRoomForItsFieldsIsReadAsVersion4)
+{
+    // Bare bytes: the stream ends after 96 bytes; in a font: the table's own length.
+    ot::tOS2 table;
+    readFrom(table, withWord(kDefaultOS2, 0, 5));
+    EXPECT_EQ(table.version, 4);
+    EXPECT_EQ(writtenBytes(table), kDefaultOS2);
+
+    Bytes followed = withWord(kDefaultOS2, 0, 5);
+    for (const std::uint8_t b : {0x00, 0x50, 0x00, 0xC8})
+        followed.push_back(b);
+    ot::tOS2 windowed;
+    windowed.length = 96; // the next bytes belong to another table
+    readFrom(windowed, followed);
+    EXPECT_EQ(windowed.version, 4);
+    EXPECT_EQ(windowed.usUpperOpticalPointSize, 0xFFFF);
+    EXPECT_EQ(writtenBytes(windowed).size(), 96u);
+}
+
+TEST(OS2Table, MoreFontTablesWriteBackByteIdentically)
+{
+    for (const char *file : {"NotoSans-Regular.ttf", "NimbusRoman-Bold.otf"}) {
+        SCOPED_TRACE(file);
+        const std::string path = bmtest::systemFont(file);
+        if (path.empty())
+            GTEST_SKIP() << file << " is not installed";
+        const Bytes bytes = sfntTable(path, "OS/2");
+        ASSERT_FALSE(bytes.empty());
+        ot::tOS2 table;
+        table.length = static_cast<std::uint32_t>(bytes.size());
+        readFrom(table, bytes);
+        EXPECT_EQ(writtenBytes(table), bytes);
+    }
+}
+
 TEST(OS2Table, VendorCodeIsFourBytes)
 {
     const std::pair<const char *, const char *> written[] = {{"AB", "AB  "}, {"", "    "}, {"LONGER", "LONG"}};
@@ -344,7 +379,9 @@ protected:
     ot::tOS2 &tableOver(const std::vector<GlyphSpec> &glyphs, bool withOutlines)
     {
         if (withOutlines) {
-            auto *outlines = static_cast<ot::OutlineTable *>(container_.createAndAddTable(tagOf("glyf")));
+            // The glyph records of a CFF font: its outline table derives nothing from them.
+            container_.outlineKind = 1;
+            auto *outlines = static_cast<ot::OutlineTable *>(container_.createAndAddTable(tagOf("CFF ")));
             for (const GlyphSpec &spec : glyphs) {
                 bm::Glyph *glyph = nullptr;
                 if (spec.width > -100) {

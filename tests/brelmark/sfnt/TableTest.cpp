@@ -1,10 +1,14 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/BinaryStream.h"
+#include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/OutlineTable.h"
 #include "brelmark/sfnt/Table.h"
+#include "brelmark/sfnt/tables/Dsig.h"
+#include "brelmark/sfnt/tables/Gasp.h"
 #include "brelmark/sfnt/tables/OS2.h"
+#include "brelmark/sfnt/tables/Vhea.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,21 @@ TEST(FontFile, FactoryPicksTheTableClass)
     EXPECT_EQ(os2->tag, tagOf("OS/2"));
     for (const char *outline : {"glyf", "CFF ", "CFF2"})
         EXPECT_NE(dynamic_cast<ot::OutlineTable *>(container.createTable(tagOf(outline)).get()), nullptr) << outline;
+    struct Case {
+        const char *tag;
+        const std::type_info &type;
+    };
+    const Case cases[] = {
+        {"vhea", typeid(ot::tVhea)}, {"gasp", typeid(ot::tGasp)}, {"DSIG", typeid(ot::tDsig)},
+        {"cvt ", typeid(ot::tBinary)}, {"fpgm", typeid(ot::tBinary)}, {"prep", typeid(ot::tBinary)},
+        {"GSUB", typeid(ot::tBinary)}, {"GPOS", typeid(ot::tBinary)}, {"GDEF", typeid(ot::tBinary)},
+        {"BASE", typeid(ot::tBinary)}, {"JSTF", typeid(ot::tBinary)}, {"mort", typeid(ot::tBinary)},
+        {"morx", typeid(ot::tBinary)}, {"TSIV", typeid(ot::tBinary)}, {"vmtx", typeid(ot::Table)},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<ot::Table> table = container.createTable(tagOf(c.tag));
+        EXPECT_EQ(typeid(*table), c.type) << c.tag;
+    }
     const std::unique_ptr<ot::Table> other = container.createTable(tagOf("zzzz"));
     EXPECT_EQ(typeid(*other), typeid(ot::Table));
     EXPECT_EQ(other->state, ot::TableState::Unset);
@@ -82,6 +101,7 @@ TEST(FontFile, LoadingATableParsesListedAndRawTables)
 
     auto *listed = static_cast<ot::tOS2 *>(container.createAndAddTable(tagOf("OS/2")));
     listed->offset = 4;
+    listed->length = static_cast<std::uint32_t>(os2.size());
     listed->state = ot::TableState::Listed;
     listed->usWeightClass = 0;
     EXPECT_EQ(container.table(tagOf("OS/2"), true), listed);
@@ -165,15 +185,22 @@ TEST(FontFile, GlyphRecordsComeFromTheOutlineTable)
     ot::FontFile container(&file);
     EXPECT_EQ(container.glyphRecords(), nullptr);
 
-    auto *glyf = static_cast<ot::OutlineTable *>(container.createAndAddTable(tagOf("glyf")));
+    // Plain outline tables: the record lists are what is looked up, not the classes.
+    const auto addOutlines = [&](const char *tag) {
+        auto outlines = std::make_unique<ot::OutlineTable>();
+        outlines->tag = tagOf(tag);
+        outlines->owner = &container;
+        return static_cast<ot::OutlineTable *>(container.addTable(std::move(outlines)));
+    };
+    ot::OutlineTable *glyf = addOutlines("glyf");
     glyf->glyphs.push_back(new bm::Glyph("a"));
-    auto *cff2 = static_cast<ot::OutlineTable *>(container.createAndAddTable(tagOf("CFF2")));
+    ot::OutlineTable *cff2 = addOutlines("CFF2");
     EXPECT_EQ(container.glyphRecords(), &glyf->glyphs);
     EXPECT_EQ(glyf->state, ot::TableState::Prepared);
 
     container.outlineKind = 1;
     EXPECT_EQ(container.glyphRecords(), &cff2->glyphs);
-    auto *cff = static_cast<ot::OutlineTable *>(container.createAndAddTable(tagOf("CFF ")));
+    ot::OutlineTable *cff = addOutlines("CFF ");
     EXPECT_EQ(container.glyphRecords(), &cff->glyphs);
 }
 

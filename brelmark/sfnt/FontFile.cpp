@@ -5,20 +5,34 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/OutlineTable.h"
 #include "brelmark/sfnt/TableWindow.h"
+#include "brelmark/sfnt/tables/Avar.h"
+#include "brelmark/sfnt/tables/Cff.h"
 #include "brelmark/sfnt/tables/Cmap.h"
+#include "brelmark/sfnt/tables/Colr.h"
+#include "brelmark/sfnt/tables/Cpal.h"
 #include "brelmark/sfnt/tables/Dsig.h"
+#include "brelmark/sfnt/tables/Ebdt.h"
+#include "brelmark/sfnt/tables/Eblc.h"
+#include "brelmark/sfnt/tables/Fvar.h"
 #include "brelmark/sfnt/tables/Gasp.h"
+#include "brelmark/sfnt/tables/Gvar.h"
 #include "brelmark/sfnt/tables/Glyf.h"
 #include "brelmark/sfnt/tables/Hdmx.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Hhea.h"
 #include "brelmark/sfnt/tables/Hmtx.h"
+#include "brelmark/sfnt/tables/Hvar.h"
+#include "brelmark/sfnt/tables/Kern.h"
 #include "brelmark/sfnt/tables/Loca.h"
 #include "brelmark/sfnt/tables/Ltsh.h"
 #include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/Mvar.h"
 #include "brelmark/sfnt/tables/Name.h"
 #include "brelmark/sfnt/tables/OS2.h"
 #include "brelmark/sfnt/tables/Post.h"
+#include "brelmark/sfnt/tables/Sbix.h"
+#include "brelmark/sfnt/tables/Svg.h"
+#include "brelmark/sfnt/tables/Stat.h"
 #include "brelmark/sfnt/tables/Vdmx.h"
 #include "brelmark/sfnt/tables/Vhea.h"
 
@@ -53,11 +67,17 @@ std::unique_ptr<Table> newTableFor(Tag tag)
     if (bm::tagEquals(tag, "loca"))
         return std::make_unique<tLoca>();
     if (bm::tagEquals(tag, "CFF ") || bm::tagEquals(tag, "CFF2"))
-        return std::make_unique<OutlineTable>();
+        return std::make_unique<tCff>();
     if (bm::tagEquals(tag, "vhea"))
         return std::make_unique<tVhea>();
     if (bm::tagEquals(tag, "gasp"))
         return std::make_unique<tGasp>();
+    if (bm::tagEquals(tag, "gvar"))
+        return std::make_unique<tGvar>();
+    if (bm::tagEquals(tag, "HVAR"))
+        return std::make_unique<tHvar>();
+    if (bm::tagEquals(tag, "MVAR"))
+        return std::make_unique<tMvar>();
     if (bm::tagEquals(tag, "DSIG"))
         return std::make_unique<tDsig>();
     if (bm::tagEquals(tag, "head"))
@@ -80,6 +100,26 @@ std::unique_ptr<Table> newTableFor(Tag tag)
         return std::make_unique<tPost>();
     if (bm::tagEquals(tag, "cmap"))
         return std::make_unique<tCmap>();
+    if (bm::tagEquals(tag, "fvar"))
+        return std::make_unique<tFvar>();
+    if (bm::tagEquals(tag, "avar"))
+        return std::make_unique<tAvar>();
+    if (bm::tagEquals(tag, "STAT"))
+        return std::make_unique<tStat>();
+    if (bm::tagEquals(tag, "EBDT") || bm::tagEquals(tag, "CBDT"))
+        return std::make_unique<tEbdt>();
+    if (bm::tagEquals(tag, "EBLC") || bm::tagEquals(tag, "CBLC"))
+        return std::make_unique<tEblc>();
+    if (bm::tagEquals(tag, "sbix"))
+        return std::make_unique<tSbix>();
+    if (bm::tagEquals(tag, "SVG "))
+        return std::make_unique<tSvg>();
+    if (bm::tagEquals(tag, "kern"))
+        return std::make_unique<tKern>();
+    if (bm::tagEquals(tag, "COLR"))
+        return std::make_unique<tColr>();
+    if (bm::tagEquals(tag, "CPAL"))
+        return std::make_unique<tCpal>();
     if (isBinaryTableTag(tag))
         return std::make_unique<tBinary>();
     return std::make_unique<Table>();

@@ -18,15 +18,7 @@ double locationCoordinate(const std::vector<double> &values, std::size_t i, doub
 }
 
 // The user value of a normalised coordinate, rounded to hundredths (half away from zero).
-double locationUserValue(const Axis &axis, double d)
-{
-    double value = axis.defaultValue;
-    if (d < 0)
-        value += (axis.defaultValue - axis.minimum) * d;
-    else if (d > 0)
-        value += (axis.maximum - axis.defaultValue) * d;
-    return std::round(value * 100) / 100;
-}
+double locationUserValue(const Axis &axis, double d) { return std::round(axis.fromNormalized(d) * 100) / 100; }
 
 // The leading number of the text, as C's atof reads it but in every locale the same:
 // blanks, a sign, a decimal or "0x" hexadecimal number; 0 when none.

@@ -59,6 +59,10 @@ public:
     // that it is not read as a width), 0 when none; monospaced gets the word's
     // monospaced mark when one is found.
     static std::int32_t splitStyleWords(std::string_view name, std::uint8_t &monospaced);
+    // The weight class of the first weight word in the name; 0 when none.
+    static std::int32_t findStyleWord(std::string_view name);
+    // Whether the name holds a slope word other than an upright one.
+    static bool isStyleWord(std::string_view name);
 };
 
 } // namespace bm

@@ -12,6 +12,10 @@ std::string widthNameFromClass(std::uint32_t widthClass, bool monospaced);
 // The weight word whose band holds the class: up to 150 "Thin", above 925 "ExtraBlack".
 std::string weightNameFromClass(std::uint32_t weightClass);
 
+// The fractional width class of a width percentage: linear between 50, 62.5, 75, 87.5,
+// 100, 112.5, 125, 150 and 200 for classes 1 to 9, clamped to [1, 9].
+double widthClassFromPercent(double percent);
+
 // A weight, width or slope word inside a name: the longest compound wins over its parts
 // wherever each stands. Answers the word's byte position, its length and its value; -1
 // with length and value 0 when the name holds none.

@@ -113,7 +113,8 @@ std::string removeBlanks(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
-    std::copy_if(s.begin(), s.end(), std::back_inserter(out), [](char c) { return !isBlank(c); });
+    // Bytes above 127 belong to UTF-8 characters and stay: non-Latin names must survive.
+    std::copy_if(s.begin(), s.end(), std::back_inserter(out), [](char c) { return !isBlank(c) && c != '\x7F'; });
     return out;
 }
 

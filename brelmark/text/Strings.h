@@ -27,6 +27,7 @@ std::string toUpper(std::string_view s);
 std::string dashToCamel(std::string_view s);
 
 std::string trim(std::string_view s);
+// Without blanks and DEL; every other byte, UTF-8 ones included, stays.
 std::string removeBlanks(std::string_view s);
 // When line begins with key: out becomes the trimmed rest of the line and the answer is true.
 // Otherwise (or for a null key) false, and out is left alone.

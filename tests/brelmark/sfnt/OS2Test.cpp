@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -381,7 +383,10 @@ protected:
         if (withOutlines) {
             // The glyph records of a CFF font: its outline table derives nothing from them.
             container_.outlineKind = 1;
-            auto *outlines = static_cast<ot::OutlineTable *>(container_.createAndAddTable(tagOf("CFF ")));
+            // A plain outline table: the real CFF table would build its charstrings on prepare.
+            auto plain = std::make_unique<ot::OutlineTable>();
+            plain->tag = tagOf("CFF ");
+            auto *outlines = static_cast<ot::OutlineTable *>(container_.addTable(std::move(plain)));
             for (const GlyphSpec &spec : glyphs) {
                 bm::Glyph *glyph = nullptr;
                 if (spec.width > -100) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,7 +166,10 @@ protected:
     {
         // The glyph records of a CFF font: its outline table derives nothing from them.
         container_.outlineKind = 1;
-        auto *outlines = static_cast<ot::OutlineTable *>(container_.createAndAddTable(tagOf("CFF ")));
+        // A plain outline table: the real CFF table would build its charstrings on prepare.
+        auto plain = std::make_unique<ot::OutlineTable>();
+        plain->tag = tagOf("CFF ");
+        auto *outlines = static_cast<ot::OutlineTable *>(container_.addTable(std::move(plain)));
         for (const std::string &name : glyphNames)
             outlines->glyphs.push_back(new bm::Glyph(name));
         return *static_cast<ot::tPost *>(container_.createAndAddTable(tagOf("post")));

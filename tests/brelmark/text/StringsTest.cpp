@@ -77,7 +77,10 @@ TEST(Strings, TrimsAndRemovesBlanks)
     EXPECT_EQ(bm::trim(" \t\n"), "");
     EXPECT_EQ(bm::trim(""), "");
     EXPECT_EQ(bm::removeBlanks(padded), "\xC3\xA9name\xC3\xBC");
-    EXPECT_EQ(bm::removeBlanks("a b\x7F\xA0"), "ab\x7F\xA0");
+    // DEL is a control character and goes; bytes above 127 stay.
+    EXPECT_EQ(bm::removeBlanks("a b\x7F\xA0"), "ab\xA0");
+    // Master names made only of non-Latin characters keep every byte.
+    EXPECT_EQ(bm::removeBlanks("\xE5\xA4\xAA \xE5\xAD\x97"), "\xE5\xA4\xAA\xE5\xAD\x97"); // 太 字
 }
 
 TEST(Strings, ValueAfterKey)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cffbuilder {
+
+// One Type 2 command: its operands followed by its operator (with the mask bytes of
+// hintmask and cntrmask). Trailing operands without an operator form a command whose
+// operator is -1.
+struct CharStringCommand {
+    std::string bytes;
+    int op = -1;          // 0..31, or 1000 + x for the escaped operators 12 x
+    int operandCount = 0;
+};
+
+// Splits a flat charstring (no subroutine calls) into commands. Answers false on
+// malformed data or when the charstring already calls subroutines.
+bool splitCharString(const std::string& charString, std::vector<CharStringCommand>& commands);
+
+// Encodes an integer as a Type 2 charstring operand.
+std::string encodeCharStringInteger(int value);
+
+// Bias of a subroutine INDEX with the given number of entries.
+int subroutineBias(std::size_t count);
+
+// Written size of a CFF INDEX holding the given entries.
+std::size_t cffIndexSize(const std::vector<std::string>& entries);
+
+}  // namespace cffbuilder

@@ -1,0 +1,207 @@
+#include "support/cffbuilder/CharStringCommands.h"
+#include "support/cffbuilder/Subroutinizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cffbuilder::encodeCharStringInteger;
+
+std::string op(int code)
+{
+    return std::string(1, static_cast<char>(code));
+}
+
+std::string num(int v)
+{
+    return encodeCharStringInteger(v);
+}
+
+// Expands every subroutine call again, so a subroutinized charstring can be compared
+// with the flat one it came from; records the deepest call chain.
+struct Flattener {
+    const std::vector<std::string>& local;
+    const std::vector<std::string>& global;
+    int stems = 0;
+    int pending = 0;
+    int deepest = 0;
+    std::string out;
+
+    Flattener(const std::vector<std::string>& localSubrs, const std::vector<std::string>& globalSubrs)
+        : local(localSubrs), global(globalSubrs)
+    {
+    }
+
+    bool run(const std::string& cs, int depth)
+    {
+        deepest = std::max(deepest, depth);
+        int lastNumber = 0;
+        std::size_t lastStart = 0;
+        for (std::size_t pos = 0; pos < cs.size();) {
+            const auto b0 = static_cast<unsigned char>(cs[pos]);
+            if (b0 >= 32 || b0 == 28) {
+                const std::size_t len = b0 == 28 ? 3 : b0 <= 246 ? 1 : b0 <= 254 ? 2 : 5;
+                lastStart = out.size();
+                if (b0 >= 32 && b0 <= 246)
+                    lastNumber = b0 - 139;
+                else if (b0 >= 247 && b0 <= 250)
+                    lastNumber = (b0 - 247) * 256 + static_cast<unsigned char>(cs[pos + 1]) + 108;
+                else if (b0 >= 251 && b0 <= 254)
+                    lastNumber = -(b0 - 251) * 256 - static_cast<unsigned char>(cs[pos + 1]) - 108;
+                else if (b0 == 28)
+                    lastNumber = static_cast<short>((static_cast<unsigned char>(cs[pos + 1]) << 8)
+                                                    | static_cast<unsigned char>(cs[pos + 2]));
+                out.append(cs, pos, len);
+                ++pending;
+                pos += len;
+                continue;
+            }
+            if (b0 == 10 || b0 == 29) {
+                out.erase(lastStart);
+                --pending;
+                const auto& subrs = b0 == 10 ? local : global;
+                const int index = lastNumber + cffbuilder::subroutineBias(subrs.size());
+                if (index < 0 || index >= static_cast<int>(subrs.size()) || !run(subrs[index], depth + 1))
+                    return false;
+                ++pos;
+                if (!out.empty() && static_cast<unsigned char>(out.back()) == 14)
+                    return true;
+                continue;
+            }
+            if (b0 == 11)
+                return true;
+            std::size_t len = b0 == 12 ? 2 : 1;
+            if (b0 == 1 || b0 == 3 || b0 == 18 || b0 == 23 || ((b0 == 19 || b0 == 20) && pending > 0))
+                stems += pending / 2;
+            if (b0 == 19 || b0 == 20)
+                len += static_cast<std::size_t>((stems + 7) / 8);
+            out.append(cs, pos, len);
+            pos += len;
+            pending = 0;
+            if (b0 == 14)
+                return true;
+        }
+        return true;
+    }
+};
+
+// A glyph: width and a stem pair, a hint mask, a move, a shared run of curves, an own line.
+std::vector<std::string> sampleGlyphs(int count)
+{
+    const std::string serif = num(10) + num(20) + num(30) + num(40) + num(50) + num(60) + op(8)
+                              + num(-5) + num(7) + op(5) + num(300) + op(6) + num(1) + num(2) + num(3)
+                              + num(4) + op(27);
+    std::vector<std::string> glyphs;
+    for (int g = 0; g < count; ++g) {
+        std::string cs = num(500 + g) + num(0) + num(20) + op(1) + op(19) + std::string(1, '\x80')
+                         + num(g) + num(100) + op(21) + serif + num(g * 3) + op(6) + serif + op(14);
+        glyphs.push_back(cs);
+    }
+    return glyphs;
+}
+
+TEST(CffSubroutinizer, SharedFragmentsExpandToTheOriginalCharstrings)
+{
+    const auto glyphs = sampleGlyphs(40);
+    const auto result = cffbuilder::subroutinize(glyphs);
+    ASSERT_TRUE(result.subroutinized);
+    ASSERT_EQ(result.charStrings.size(), glyphs.size());
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+        Flattener flat(result.localSubrs, result.globalSubrs);
+        ASSERT_TRUE(flat.run(result.charStrings[g], 0)) << g;
+        EXPECT_EQ(flat.out, glyphs[g]) << g;
+    }
+    EXPECT_LT(cffbuilder::subroutinizedSize(result), cffbuilder::cffIndexSize(glyphs) + 2);
+}
+
+TEST(CffSubroutinizer, NestingStaysWithinTheLimit)
+{
+    // Nested repeats: every glyph repeats the pieces of the one before, so calls nest deeply.
+    std::vector<std::string> glyphs;
+    std::string piece = num(1) + num(2) + op(5);
+    for (int level = 0; level < 12; ++level) {
+        piece = piece + num(level + 3) + op(6) + piece + num(-level - 3) + op(7);
+        for (int copy = 0; copy < 3; ++copy)
+            glyphs.push_back(num(0) + num(0) + op(21) + piece + num(copy) + op(6) + op(14));
+    }
+    for (int limit : {1, 3, 10}) {
+        cffbuilder::SubroutinizeOptions options;
+        options.maxNesting = limit;
+        const auto result = cffbuilder::subroutinize(glyphs, options);
+        ASSERT_TRUE(result.subroutinized) << limit;
+        int deepest = 0;
+        for (std::size_t g = 0; g < glyphs.size(); ++g) {
+            Flattener flat(result.localSubrs, result.globalSubrs);
+            ASSERT_TRUE(flat.run(result.charStrings[g], 0));
+            EXPECT_EQ(flat.out, glyphs[g]) << limit << " " << g;
+            EXPECT_LE(flat.deepest, limit) << g;
+            deepest = std::max(deepest, flat.deepest);
+        }
+        EXPECT_EQ(deepest, limit);  // calls do nest, up to the limit
+    }
+}
+
+TEST(CffSubroutinizer, InputComesBackWhenSubroutinesDoNotPay)
+{
+    const std::string callsAlready = num(0) + op(10) + op(14);
+    const std::string truncated = num(0) + op(12);
+    const std::vector<std::vector<std::string>> cases = {
+        {num(0) + num(0) + op(21) + op(14)},                              // nothing repeats
+        {num(0) + num(0) + op(21) + num(1) + op(6) + op(14),
+         num(0) + num(0) + op(21) + num(1) + op(6) + op(14)},             // repeats too short
+        {callsAlready, callsAlready + callsAlready},                      // not flat
+        {truncated},                                                      // malformed
+    };
+    for (const auto& glyphs : cases) {
+        const auto result = cffbuilder::subroutinize(glyphs);
+        EXPECT_FALSE(result.subroutinized);
+        EXPECT_EQ(result.charStrings, glyphs);
+        EXPECT_TRUE(result.localSubrs.empty());
+        EXPECT_TRUE(result.globalSubrs.empty());
+    }
+}
+
+TEST(CffSubroutinizer, HintMaskLengthFollowsTheStemCount)
+{
+    // 9 stems (two from hstemhm, seven implicit vstems before hintmask) need two mask bytes.
+    const std::string cs = num(0) + num(10) + num(20) + num(30) + op(18)
+                           + num(1) + num(2) + num(3) + num(4) + num(5) + num(6) + num(7) + num(8)
+                           + num(9) + num(10) + num(11) + num(12) + num(13) + num(14) + op(19)
+                           + std::string("\xFF\x80", 2) + num(5) + op(22) + op(14);
+    std::vector<cffbuilder::CharStringCommand> commands;
+    ASSERT_TRUE(cffbuilder::splitCharString(cs, commands));
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[1].op, 19);
+    EXPECT_EQ(commands[1].operandCount, 14);
+    EXPECT_EQ(commands[2].op, 22);  // the mask bytes were not taken as operands
+    EXPECT_EQ(commands[3].op, 14);
+}
+
+TEST(CffSubroutinizer, NumbersBiasesAndIndexSizes)
+{
+    struct Case {
+        int value;
+        std::string bytes;
+    };
+    // 108 = (247-247)*256 + 0 + 108; -1131 = -(254-251)*256 - 255 - 108; 1132 takes the 16-bit form.
+    const std::vector<Case> numbers = {{0, "\x8B"},          {-107, "\x20"},        {107, "\xF6"},
+                                       {108, std::string("\xF7\x00", 2)},           {-1131, "\xFE\xFF"},
+                                       {1132, std::string("\x1C\x04\x6C", 3)},      {-32768, std::string("\x1C\x80\x00", 3)}};
+    for (const auto& c : numbers)
+        EXPECT_EQ(encodeCharStringInteger(c.value), c.bytes) << c.value;
+
+    EXPECT_EQ(cffbuilder::subroutineBias(1239), 107);
+    EXPECT_EQ(cffbuilder::subroutineBias(1240), 1131);
+    EXPECT_EQ(cffbuilder::subroutineBias(33900), 32768);
+
+    EXPECT_EQ(cffbuilder::cffIndexSize({}), 2u);
+    // count 2 + offSize 1 + three 1-byte offsets + 5 data bytes
+    EXPECT_EQ(cffbuilder::cffIndexSize({"ab", "cde"}), 11u);
+    // last offset 301 needs offSize 2: 3 + 2 * 2 + 300
+    EXPECT_EQ(cffbuilder::cffIndexSize({std::string(300, 'x')}), 307u);
+}
+
+}  // namespace

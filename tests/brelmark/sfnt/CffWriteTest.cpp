@@ -4,6 +4,7 @@
 #include "brelmark/options/Options.h"
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/tables/Cff.h"
 #include "brelmark/sfnt/tables/CffWriteParts.h"
 #include "brelmark/sfnt/tables/Maxp.h"
@@ -86,6 +87,7 @@ struct WrittenTable {
     std::vector<double> advances;
     std::string standardOutput;
     std::string standardError;
+    int errorCode = 0; // the code of a failed write
 };
 
 WrittenTable writeGlyphs(const std::vector<std::string> &names, double upm,
@@ -114,7 +116,11 @@ WrittenTable writeGlyphs(const std::vector<std::string> &names, double upm,
     cff.prepare();
     std::ostringstream out;
     ot::BinaryStream stream(&out);
-    cff.write(&stream);
+    try {
+        cff.write(&stream);
+    } catch (const ot::Exception &e) {
+        result.errorCode = e.code;
+    }
     result.standardError = testing::internal::GetCapturedStderr();
     result.standardOutput = testing::internal::GetCapturedStdout();
     const std::string text = out.str();
@@ -196,6 +202,8 @@ TEST_F(CffWriteTable, SubroutinesAreSkippedForHugeFonts)
         });
         const std::string warning = "Warning: there are too many glyphs in the font for the subrotinization\n";
         EXPECT_EQ(written.standardError, subrize ? warning : "") << subrize;
+        // A CFF holds at most 65,535 glyphs: the write fails rather than wrapping the counts.
+        EXPECT_EQ(written.errorCode, ot::kWriteError) << subrize;
     }
 }
 

@@ -26,7 +26,6 @@ using metricstest::tagOf;
 using metricstest::thrownCode;
 using metricstest::writtenBytes;
 using sfnttest::putU16;
-using sfnttest::putU32;
 
 constexpr ot::Rgba kRed{255, 0, 0, 255};
 constexpr ot::Rgba kBlue{0, 0, 255, 255};
@@ -67,55 +66,6 @@ std::map<int, std::vector<LayerTuple>> layersOf(const ot::tColr &colr)
     return result;
 }
 
-// A TrueType font of empty glyphs that holds the given extra tables: enough for FreeType.
-std::string sfntWith(const std::map<std::string, std::string> &extra, std::uint16_t glyphCount)
-{
-    std::map<std::string, std::string> tables = extra;
-    std::string &head = tables["head"];
-    putU32(head, 0x00010000);
-    putU32(head, 0x00010000);
-    putU32(head, 0);
-    putU32(head, 0x5F0F3CF5);
-    putU16(head, 0);
-    putU16(head, 1000);
-    head += std::string(16, '\0'); // dates
-    for (int i = 0; i < 4; ++i)
-        putU16(head, 0); // bounding box
-    for (std::uint16_t word : {0, 8, 2, 0, 0})
-        putU16(head, word);
-    std::string &hhea = tables["hhea"];
-    putU32(hhea, 0x00010000);
-    for (int word : {800, -200, 0, 500, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1})
-        putU16(hhea, static_cast<std::uint16_t>(word));
-    std::string &maxp = tables["maxp"];
-    putU32(maxp, 0x00010000);
-    putU16(maxp, glyphCount);
-    maxp += std::string(26, '\0');
-    std::string &hmtx = tables["hmtx"];
-    putU16(hmtx, 500);
-    for (std::uint16_t i = 0; i < glyphCount; ++i)
-        putU16(hmtx, 0);
-    std::string &loca = tables["loca"];
-    for (std::uint16_t i = 0; i <= glyphCount; ++i)
-        putU16(loca, 0);
-    tables["glyf"] = std::string(4, '\0');
-
-    std::string file;
-    putU32(file, 0x00010000);
-    putU16(file, static_cast<std::uint16_t>(tables.size()));
-    file += std::string(6, '\0'); // search fields, unused by the readers here
-    std::string data;
-    std::size_t at = 12 + 16 * tables.size();
-    for (const auto &[tag, bytes] : tables) {
-        file += tag;
-        putU32(file, sfnttest::wordSum(bytes));
-        putU32(file, static_cast<std::uint32_t>(at + data.size()));
-        putU32(file, static_cast<std::uint32_t>(bytes.size()));
-        data += bytes;
-        data += std::string((4 - bytes.size() % 4) % 4, '\0');
-    }
-    return file + data;
-}
 
 // The layers FreeType finds for a glyph, each with the colour of the first palette.
 std::vector<LayerTuple> freeTypeLayers(const std::string &file, FT_UInt glyph)
@@ -187,7 +137,7 @@ TEST(ColourTables, PrepareWriteAndReadBackAgreeWithFreeType)
     expectedCpal += std::string("\x00\x00\xFF\xFF\xFF\x00\x00\xFF\xFF\x00\x00\x80", 12);
     EXPECT_EQ(cpal, expectedCpal);
 
-    const std::string file = sfntWith({{"COLR", colr}, {"CPAL", cpal}}, 6);
+    const std::string file = sfnttest::emptyGlyphFont({{"COLR", colr}, {"CPAL", cpal}}, 6);
     ColourImport in(file);
     const auto expected = layersOf(out.colr);
     EXPECT_EQ(layersOf(in.colr()), expected);
@@ -234,7 +184,7 @@ std::string fontWithLayers(const std::vector<std::pair<int, int>> &layers, std::
     for (std::uint16_t word : {0, 1, 1, 1, 0, 14, 0})
         putU16(cpal, word);
     cpal += std::string("\x00\x00\xFF\xFF", 4);
-    return sfntWith({{"COLR", colr}, {"CPAL", cpal}}, 4);
+    return sfnttest::emptyGlyphFont({{"COLR", colr}, {"CPAL", cpal}}, 4);
 }
 
 TEST(ColourTables, ReadOfUntrustedLayers)
@@ -261,7 +211,7 @@ TEST(ColourTables, ReadOfUntrustedLayers)
 
 TEST(ColourTables, Failures)
 {
-    ColourImport noPalette(sfntWith({{"COLR", std::string(14, '\0')}}, 1));
+    ColourImport noPalette(sfnttest::emptyGlyphFont({{"COLR", std::string(14, '\0')}}, 1));
     noPalette.memory.file.removeTable(tagOf("CPAL"));
     auto &colr = static_cast<ot::tColr &>(*noPalette.memory.file.table(tagOf("COLR"), false));
     EXPECT_EQ(thrownCode([&] { colr.load(); }), ot::kNoPalette);

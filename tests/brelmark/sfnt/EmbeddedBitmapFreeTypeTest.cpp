@@ -18,57 +18,7 @@ namespace {
 
 using bitmaptest::BitmapFont;
 using bitmaptest::Bytes;
-using sfnttest::putU16;
-using sfnttest::putU32;
 
-// A TrueType font of empty glyphs at 1000 units per em that holds the given extra tables.
-std::string fontWith(std::map<std::string, std::string> tables, std::uint16_t glyphCount)
-{
-    std::string &head = tables["head"];
-    putU32(head, 0x00010000);
-    putU32(head, 0x00010000);
-    putU32(head, 0);
-    putU32(head, 0x5F0F3CF5);
-    putU16(head, 0);
-    putU16(head, 1000);
-    head += std::string(16, '\0'); // dates
-    for (int i = 0; i < 4; ++i)
-        putU16(head, 0); // bounding box
-    for (std::uint16_t word : {0, 8, 2, 0, 0})
-        putU16(head, word);
-    std::string &hhea = tables["hhea"];
-    putU32(hhea, 0x00010000);
-    for (int word : {800, -200, 0, 500, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1})
-        putU16(hhea, static_cast<std::uint16_t>(word));
-    std::string &maxp = tables["maxp"];
-    putU32(maxp, 0x00010000);
-    putU16(maxp, glyphCount);
-    maxp += std::string(26, '\0');
-    std::string &hmtx = tables["hmtx"];
-    putU16(hmtx, 500);
-    for (std::uint16_t i = 0; i < glyphCount; ++i)
-        putU16(hmtx, 0);
-    std::string &loca = tables["loca"];
-    for (std::uint16_t i = 0; i <= glyphCount; ++i)
-        putU16(loca, 0);
-    tables["glyf"] = std::string(4, '\0');
-
-    std::string file;
-    putU32(file, 0x00010000);
-    putU16(file, static_cast<std::uint16_t>(tables.size()));
-    file += std::string(6, '\0');
-    std::string data;
-    std::size_t at = 12 + 16 * tables.size();
-    for (const auto &entry : tables) {
-        file += entry.first;
-        putU32(file, sfnttest::wordSum(entry.second));
-        putU32(file, static_cast<std::uint32_t>(at + data.size()));
-        putU32(file, static_cast<std::uint32_t>(entry.second.size()));
-        data += entry.second;
-        data += std::string((4 - entry.second.size() % 4) % 4, '\0');
-    }
-    return file + data;
-}
 
 std::string textOf(const Bytes &bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -120,7 +70,7 @@ TEST(EmbeddedBitmapFreeType, SbixGlyphReadsAlike)
     auto &sbix = dynamic_cast<ot::tSbix &>(*font.file.createAndAddTable(bitmaptest::tagOf("sbix")));
     sbix.prepare();
     int ppem = 0;
-    const bm::Bitmap drawn = freeTypePicture(fontWith({{"sbix", textOf(bitmaptest::written(sbix))}}, 2), 1, ppem);
+    const bm::Bitmap drawn = freeTypePicture(sfnttest::emptyGlyphFont({{"sbix", textOf(bitmaptest::written(sbix))}}, 2), 1, ppem);
     EXPECT_EQ(ppem, 50);
     EXPECT_TRUE(bitmaptest::samePixels(drawn, picture));
 }
@@ -137,7 +87,7 @@ TEST(EmbeddedBitmapFreeType, CbdtGlyphReadsAlike)
     data.buildStrikes(metrics);
     locations.prepare();
     data.prepare();
-    const std::string file = fontWith(
+    const std::string file = sfnttest::emptyGlyphFont(
         {{"CBLC", textOf(bitmaptest::written(locations))}, {"CBDT", textOf(bitmaptest::written(data))}}, 2);
     int ppem = 0;
     const bm::Bitmap drawn = freeTypePicture(file, 1, ppem);

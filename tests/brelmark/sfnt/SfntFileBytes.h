@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,41 @@ inline std::string sfntFile(std::uint32_t version, const std::vector<std::pair<s
         offset += static_cast<std::uint32_t>(padded.size());
     }
     return head + data;
+}
+
+// A TrueType font of empty glyphs at 1000 units per em that holds the given extra tables:
+// just enough for FreeType to open it. Tables are written in tag order.
+inline std::string emptyGlyphFont(std::map<std::string, std::string> tables, std::uint16_t glyphCount)
+{
+    std::string &head = tables["head"];
+    putU32(head, 0x00010000);
+    putU32(head, 0x00010000);
+    putU32(head, 0);
+    putU32(head, 0x5F0F3CF5);
+    putU16(head, 0);
+    putU16(head, 1000);
+    head += std::string(16, '\0'); // dates
+    for (int i = 0; i < 4; ++i)
+        putU16(head, 0); // bounding box
+    for (std::uint16_t word : {0, 8, 2, 0, 0})
+        putU16(head, word);
+    std::string &hhea = tables["hhea"];
+    putU32(hhea, 0x00010000);
+    for (int word : {800, -200, 0, 500, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1})
+        putU16(hhea, static_cast<std::uint16_t>(word));
+    std::string &maxp = tables["maxp"];
+    putU32(maxp, 0x00010000);
+    putU16(maxp, glyphCount);
+    maxp += std::string(26, '\0');
+    std::string &hmtx = tables["hmtx"];
+    putU16(hmtx, 500);
+    for (std::uint16_t i = 0; i < glyphCount; ++i)
+        putU16(hmtx, 0);
+    std::string &loca = tables["loca"];
+    for (std::uint16_t i = 0; i <= glyphCount; ++i)
+        putU16(loca, 0);
+    tables["glyf"] = std::string(4, '\0');
+    return sfntFile(0x00010000, std::vector<std::pair<std::string, std::string>>(tables.begin(), tables.end()));
 }
 
 inline std::string fileBytes(const std::string &path)

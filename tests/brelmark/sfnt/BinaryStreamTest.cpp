@@ -2,6 +2,8 @@
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/Exception.h"
 
+#include "SfntTestCommon.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,16 +18,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The code the call throws as ot::Exception, or -1 when it throws nothing.
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::thrownCode;
 
 Bytes bytesOf(const std::ostringstream &out)
 {
@@ -33,12 +26,7 @@ Bytes bytesOf(const std::ostringstream &out)
     return Bytes(s.begin(), s.end());
 }
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::tagOf;
 
 // An output that accepts `room` bytes, then fails; it cannot tell its position.
 class SmallSink : public std::streambuf {

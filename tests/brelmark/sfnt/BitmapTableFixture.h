@@ -9,6 +9,8 @@
 #include "brelmark/sfnt/OutlineTable.h"
 #include "brelmark/sfnt/tables/Head.h"
 
+#include "SfntTestCommon.h"
+
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -19,22 +21,8 @@ namespace bitmaptest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
-inline int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::tagOf;
+using sfnttest::thrownCode;
 
 // A w x h RGBA picture whose every pixel differs from its neighbours.
 inline bm::Bitmap rgbaPicture(std::uint32_t w, std::uint32_t h)

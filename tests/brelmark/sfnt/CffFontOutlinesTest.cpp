@@ -8,6 +8,7 @@
 
 #include "FreeTypeOutlines.h"
 #include "TestFonts.h"
+#include "SfntTestCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::tagOf;
 
 Bytes fileBytes(const std::string &path)
 {

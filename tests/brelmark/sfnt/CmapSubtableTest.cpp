@@ -1,4 +1,5 @@
 #include "CmapTestSupport.h"
+#include "SfntTestCommon.h"
 
 #include "brelmark/sfnt/Exception.h"
 
@@ -34,15 +35,7 @@ std::vector<std::pair<int, int>> run(int firstGlyph, int firstCode, int count)
 
 const CmapRange kFinal{0xFFFF, 0xFFFF, 0, true, {}};
 
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::thrownCode;
 
 void putU16(Bytes &out, std::uint32_t v)
 {

@@ -8,6 +8,7 @@
 #include "brelmark/sfnt/tables/Maxp.h"
 #include "brelmark/sfnt/tables/OS2.h"
 #include "TestFonts.h"
+#include "SfntTestCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,8 @@ using cmaptest::GlyphList;
 using ot::CmapSubtable;
 using ot::tCmap;
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::tagOf;
+using sfnttest::thrownCode;
 
 Bytes writtenTable(tCmap &table)
 {

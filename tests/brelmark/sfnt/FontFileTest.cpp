@@ -8,6 +8,7 @@
 
 #include "SfntFileBytes.h"
 #include "TestFonts.h"
+#include "SfntTestCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +26,8 @@ using sfnttest::sfntFile;
 
 constexpr std::uint32_t kTrueType = 0x00010000;
 
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
-
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::thrownCode;
+using sfnttest::tagOf;
 
 std::string headBytes()
 {

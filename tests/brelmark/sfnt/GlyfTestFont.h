@@ -13,6 +13,8 @@
 #include "brelmark/sfnt/tables/Maxp.h"
 #include "brelmark/sfnt/tables/Post.h"
 
+#include "SfntTestCommon.h"
+
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -23,22 +25,8 @@ namespace glyftest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
-inline int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::tagOf;
+using sfnttest::thrownCode;
 
 // Big-endian bytes written by hand.
 struct ByteBuilder {

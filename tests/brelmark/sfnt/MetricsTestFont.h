@@ -7,6 +7,8 @@
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/OutlineTable.h"
 
+#include "SfntTestCommon.h"
+
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -20,22 +22,8 @@ namespace metricstest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
-inline int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::tagOf;
+using sfnttest::thrownCode;
 
 inline Bytes writtenBytes(ot::Table &table)
 {

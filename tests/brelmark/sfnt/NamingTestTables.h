@@ -7,6 +7,7 @@
 
 #include "SfntFileBytes.h"
 #include "TestFonts.h"
+#include "SfntTestCommon.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,15 +35,7 @@ inline void readBytes(ot::Table &table, const Bytes &bytes)
     table.read(&stream);
 }
 
-inline int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::thrownCode;
 
 // The table's bytes in one of the round-trip fonts; empty when the font is not installed.
 inline Bytes fontTable(const char *file, const char *tag)

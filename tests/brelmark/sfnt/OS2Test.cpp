@@ -7,6 +7,7 @@
 #include "brelmark/sfnt/tables/OS2.h"
 
 #include "TestFonts.h"
+#include "SfntTestCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::thrownCode;
 
 Bytes writtenBytes(ot::tOS2 &table)
 {
@@ -111,12 +104,7 @@ Bytes withWord(Bytes bytes, std::size_t at, std::uint16_t word)
     return bytes;
 }
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::tagOf;
 
 TEST(OS2Table, DefaultTableIsTheHandWorkedVersion4Layout)
 {

@@ -6,6 +6,7 @@
 #include "brelmark/sfnt/tables/Post.h"
 
 #include "NamingTestTables.h"
+#include "SfntTestCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ using namingtest::readBytes;
 using namingtest::thrownCode;
 using namingtest::written;
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::tagOf;
 
 // italicAngle -12.5 = 0xFFF38000 in 16.16, underline at -100 (0xFF9C), 50 thick, fixed pitch.
 const Bytes kPost3 = {

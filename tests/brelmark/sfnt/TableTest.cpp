@@ -10,6 +10,8 @@
 #include "brelmark/sfnt/tables/OS2.h"
 #include "brelmark/sfnt/tables/Vhea.h"
 
+#include "SfntTestCommon.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,22 +22,8 @@
 
 namespace {
 
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
-
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
+using sfnttest::thrownCode;
+using sfnttest::tagOf;
 
 std::string defaultOS2Bytes()
 {

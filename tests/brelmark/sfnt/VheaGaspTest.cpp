@@ -8,6 +8,8 @@
 #include "brelmark/sfnt/tables/Maxp.h"
 #include "brelmark/sfnt/tables/Vhea.h"
 
+#include "SfntTestCommon.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,15 +20,7 @@
 
 namespace {
 
-int thrownCode(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const ot::Exception &e) {
-        return e.code;
-    }
-    return -1;
-}
+using sfnttest::thrownCode;
 
 template <typename T>
 std::string written(T &table)

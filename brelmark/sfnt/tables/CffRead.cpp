@@ -1,4 +1,5 @@
 #include "brelmark/sfnt/tables/Cff.h"
+#include "brelmark/sfnt/tables/CffPredefinedCharsets.h"
 
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
@@ -49,7 +50,6 @@ struct CffTopOffsets {
     std::uint32_t vstore = 0;
 };
 
-constexpr std::int32_t kIsoAdobeCharsetSize = 229;
 
 void requireCffOperands(const CffOperandStack &stack, std::int32_t n)
 {
@@ -367,10 +367,9 @@ void CffTableReader::readCharset(std::size_t glyphCount)
 {
     d_.charset.clear();
     if (top_.charset <= 2) {
-        // Only ISOAdobe maps SIDs one to one; the expert sets keep SID 0 here.
-        const std::size_t size = top_.charset == 0 ? kIsoAdobeCharsetSize : top_.charset == 1 ? 166 : 87;
-        for (std::size_t g = 0; g < std::min(size, glyphCount); ++g)
-            d_.charset.push_back(top_.charset == 0 ? static_cast<std::uint16_t>(g) : 0);
+        d_.charset = predefinedCffCharset(top_.charset);
+        if (d_.charset.size() > glyphCount)
+            d_.charset.resize(glyphCount);
         return;
     }
     d_.charset.assign(glyphCount, 0);

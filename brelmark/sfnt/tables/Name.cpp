@@ -238,6 +238,7 @@ std::string tName::lookupName(std::uint16_t nameID, bool macintoshFirst, bool tr
         std::int32_t platform, encoding, language;
     };
     std::vector<Step> steps;
+    steps.reserve(7);
     steps.push_back(macintoshFirst ? Step{1, 0, 0} : Step{3, 1, kWindowsEnglish});
     if (tryWindows)
         steps.insert(steps.end(), {{3, 1, kWindowsEnglish}, {3, 0, kWindowsEnglish}, {3, 1, kNameAny},

@@ -131,8 +131,9 @@ void tSvg::prepare()
         if (!layer)
             continue;
         std::string document;
-        if (svgDocumentFromSource(*layer, static_cast<std::int32_t>(i), document))
-            documents[static_cast<std::int32_t>(i)] = std::move(document);
+        const auto index = static_cast<std::int32_t>(i);
+        if (svgDocumentFromSource(*layer, index, document) || svgGeneratedDocument(*layer, index, document))
+            documents[index] = std::move(document);
     }
     state = TableState::Prepared;
 }

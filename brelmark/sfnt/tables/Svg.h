@@ -32,7 +32,7 @@ public:
     // every offset is bounded by the table (kReadError past it). Another version gives none.
     void read(const BinaryStream *stream) override;
     void write(const BinaryStream *stream) override;
-    // Documents from the glyph records that carry an SVG source.
+    // Documents from the glyphs' SVG sources, else written from their shapes.
     void prepare() override;
 };
 

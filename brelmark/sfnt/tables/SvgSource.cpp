@@ -1,12 +1,13 @@
 #include "brelmark/sfnt/tables/SvgSource.h"
 
+#include "brelmark/formats/svg/SvgWriter.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
-#include "brelmark/text/NumberText.h"
 
 #include <array>
 #include <charconv>
 #include <cctype>
+#include <sstream>
 
 namespace ot {
 
@@ -53,15 +54,6 @@ bm::Matrix svgViewBoxMatrix(const std::string &document, double unitsPerEm)
     return {sx, 0, 0, -sy, sx * box[0], sy * box[1]};
 }
 
-std::string svgTransformAttribute(const bm::Matrix &m)
-{
-    std::string text = "transform=\"matrix(";
-    const std::array<double, 6> values{{m.m11, m.m12, m.m21, m.m22, m.dx, m.dy}};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i ? " " : "") + bm::formatNumber(values[i], 6);
-    return text + ")\"";
-}
-
 const bm::Layer *svgPictureLayer(const bm::Glyph &glyph)
 {
     const bm::BrelmarkData *data = glyph.bmData();
@@ -94,7 +86,17 @@ bool svgDocumentFromSource(const bm::Layer &layer, std::int32_t glyphIndex, std:
         return true;
     document.insert(close, "</g>");
     document.replace(open, openEnd - open + 1,
-                     svgDocumentHeader(glyphIndex) + "<g " + svgTransformAttribute(placement) + ">");
+                     svgDocumentHeader(glyphIndex) + "<g " + svg::Writer::writeTransform(placement) + ">");
+    return true;
+}
+
+bool svgGeneratedDocument(const bm::Layer &layer, std::int32_t glyphIndex, std::string &document)
+{
+    std::ostringstream body;
+    svg::Writer writer;
+    if (!writer.writeDocument(false, false, kSvgFlip, 1.0, layer.shapes, body))
+        return false;
+    document = svgDocumentHeader(glyphIndex) + body.str() + "</svg>";
     return true;
 }
 

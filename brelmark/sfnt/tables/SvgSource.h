@@ -18,9 +18,6 @@ std::string svgDocumentHeader(std::int32_t glyphIndex);
 // Placement of a document read from the table: its viewBox scaled to the em, y flipped.
 bm::Matrix svgViewBoxMatrix(const std::string &document, double unitsPerEm);
 
-// ' transform="matrix(a b c d e f)"' without the leading blank.
-std::string svgTransformAttribute(const bm::Matrix &m);
-
 // The layer a glyph's document comes from ("SVG", "Color", "Body", else the active one),
 // or null when it has no shapes or holds only plain black outlines.
 const bm::Layer *svgPictureLayer(const bm::Glyph &glyph);
@@ -29,5 +26,9 @@ const bm::Layer *svgPictureLayer(const bm::Glyph &glyph);
 // when its placement is the flip, else with the header and a group carrying the placement.
 // False for any other layer.
 bool svgDocumentFromSource(const bm::Layer &layer, std::int32_t glyphIndex, std::string &document);
+
+// The document written from the layer's shapes under the flip, pictures embedded;
+// false when the writer fails.
+bool svgGeneratedDocument(const bm::Layer &layer, std::int32_t glyphIndex, std::string &document);
 
 } // namespace ot

@@ -162,9 +162,27 @@ TEST(SvgTable, PrepareKeepsOrWrapsSvgSources)
     ASSERT_EQ(svg.documents.size(), 2u);
     EXPECT_EQ(svg.documents.at(1), source);
     EXPECT_EQ(svg.documents.at(2), "<?xml?>" + ot::svgDocumentHeader(2) +
-                                       "<g transform=\"matrix(2 0 0 2 0 0)\"><path d=\"M0 0\"/></g></svg>");
+                                       "<g transform=\"scale(2,2)\" ><path d=\"M0 0\"/></g></svg>");
     EXPECT_EQ(ot::svgDocumentHeader(12), "<svg id=\"glyph12\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" "
                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\">");
+}
+
+TEST(SvgTable, PrepareWritesDocumentsForShapesWithoutSource)
+{
+    BitmapFont font(2);
+    bm::Shape &shape = font.addPicture(1, "Color", bm::Bitmap(), bm::Matrix());
+    bm::Contour triangle;
+    for (const bm::Point &p : {bm::Point{0, 0}, bm::Point{10, 0}, bm::Point{0, 10}})
+        triangle.nodes.emplace_back(bm::bmLINE, p);
+    shape.addContour(triangle);
+    shape.body = bm::Brush(bm::bkSolid, bm::Color(1, 0, 0, 1));
+    auto &svg = dynamic_cast<ot::tSvg &>(*font.file.createAndAddTable(bitmaptest::tagOf("SVG ")));
+    svg.prepare();
+    ASSERT_EQ(svg.documents.size(), 1u);
+    // The glyph's y-up outline is flipped into SVG's y-down space.
+    EXPECT_EQ(svg.documents.at(1), ot::svgDocumentHeader(1) +
+                                       "<g transform=\"scale(1,-1)\"><path d=\"M 0 0 L 10 0 L 0 10 Z\" "
+                                       "fill=\"#ff0000\"/></g>\n</svg>");
 }
 
 TEST(SvgTable, DocumentWithoutViewBoxKeepsTheFlip)

@@ -24,6 +24,16 @@ const std::vector<bmtest::OutlineGlyph> &dejaVuOutlines()
     return glyphs;
 }
 
+// One shape per glyph, holding its contours.
+std::vector<bm::Shape> shapesOf(const std::vector<bmtest::OutlineGlyph> &glyphs)
+{
+    std::vector<bm::Shape> shapes(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        for (const bm::Contour &c : glyphs[i].contours)
+            shapes[i].addContour(c);
+    return shapes;
+}
+
 // Exact boxes of every contour of DejaVu Sans; one iteration is the whole font.
 void exactBoxesOfDejaVuSans(benchmark::State &state)
 {
@@ -73,10 +83,7 @@ void removeOverlapsOfDejaVuSans(benchmark::State &state)
         state.SkipWithError("DejaVuSans.ttf is not installed");
         return;
     }
-    std::vector<bm::Shape> shapes(glyphs.size());
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-        for (const bm::Contour &c : glyphs[i].contours)
-            shapes[i].addContour(c);
+    const std::vector<bm::Shape> shapes = shapesOf(glyphs);
     for (auto _ : state) {
         for (const bm::Shape &original : shapes) {
             bm::Shape s = original;
@@ -141,10 +148,7 @@ void offsetEveryGlyphOfDejaVuSans(benchmark::State &state)
         state.SkipWithError("DejaVuSans.ttf is not installed");
         return;
     }
-    std::vector<bm::Shape> shapes(glyphs.size());
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-        for (const bm::Contour &c : glyphs[i].contours)
-            shapes[i].addContour(c);
+    const std::vector<bm::Shape> shapes = shapesOf(glyphs);
     for (auto _ : state) {
         for (const bm::Shape &shape : shapes) {
             bm::PathPtr path = shape.toKernelPath(false, false);

@@ -62,6 +62,15 @@ std::vector<Point> splineEnds(const std::vector<Curve> &curves)
     return splineRow(curves, [](const Curve &c) { return c.q3; });
 }
 
+// Each curve cut at its middle.
+void splitSplineHalves(const std::vector<Curve> &curves, std::vector<Curve> &firsts, std::vector<Curve> &seconds)
+{
+    for (const Curve &c : curves) {
+        firsts.push_back(c.segment(0, 0.5));
+        seconds.push_back(c.segment(0.5, 1));
+    }
+}
+
 } // namespace
 
 ToSpline::ToSpline(int mode_) : mode(mode_) {}
@@ -158,10 +167,7 @@ void ToSpline::convertRetractedStart(const Curves &curves, bool single)
     }
     Curves firsts;
     Curves seconds;
-    for (const Curve &c : curves) {
-        firsts.push_back(c.segment(0, 0.5));
-        seconds.push_back(c.segment(0.5, 1));
-    }
+    splitSplineHalves(curves, firsts, seconds);
     if (!splineAll(firsts, splineCollapsed)) {
         if (!splineAll(firsts, [](const Curve &h) { return h.isFlat(kFlatnessTolerance); }))
             emitRow(splineRow(firsts, [](const Curve &h) { return h.q3 + (h.q2 - h.q3) * kSplineRetractedReach; }),
@@ -190,10 +196,7 @@ void ToSpline::convertRetractedEnd(const Curves &curves, bool single)
     }
     Curves firsts;
     Curves seconds;
-    for (const Curve &c : curves) {
-        firsts.push_back(c.segment(0, 0.5));
-        seconds.push_back(c.segment(0.5, 1));
-    }
+    splitSplineHalves(curves, firsts, seconds);
     ++depth_;
     if (single)
         convertCurve(firsts.front());

@@ -6,17 +6,6 @@ namespace cffbuilder {
 
 namespace {
 
-constexpr int opHstem = 1;
-constexpr int opVstem = 3;
-constexpr int opEscape = 12;
-constexpr int opCallSubr = 10;
-constexpr int opHstemHm = 18;
-constexpr int opHintMask = 19;
-constexpr int opCntrMask = 20;
-constexpr int opVstemHm = 23;
-constexpr int opShortInt = 28;
-constexpr int opCallGsubr = 29;
-
 bool isStemOperator(int op)
 {
     return op == opHstem || op == opVstem || op == opHstemHm || op == opVstemHm;

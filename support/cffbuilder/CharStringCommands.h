@@ -5,6 +5,22 @@
 
 namespace cffbuilder {
 
+// Type 2 charstring operators the builder looks at.
+enum CharStringOperator : int {
+    opHstem = 1,
+    opVstem = 3,
+    opCallSubr = 10,
+    opReturn = 11,
+    opEscape = 12,
+    opEndChar = 14,
+    opHstemHm = 18,
+    opHintMask = 19,
+    opCntrMask = 20,
+    opVstemHm = 23,
+    opShortInt = 28,
+    opCallGsubr = 29,
+};
+
 // One Type 2 command: its operands followed by its operator (with the mask bytes of
 // hintmask and cntrmask). Trailing operands without an operator form a command whose
 // operator is -1.

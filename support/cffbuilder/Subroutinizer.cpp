@@ -12,12 +12,6 @@ namespace cffbuilder {
 
 namespace {
 
-constexpr int cffbOpReturn = 11;
-constexpr int cffbOpEndChar = 14;
-constexpr int cffbOpCallSubr = 10;
-constexpr int cffbOpCallGsubr = 29;
-constexpr int cffbOpHintMask = 19;
-constexpr int cffbOpCntrMask = 20;
 constexpr int cffbConsumed = INT_MIN;  // a glyph position swallowed by a call before it
 constexpr int cffbMaxRounds = 4;       // searches over the previous round's result
 
@@ -93,7 +87,7 @@ bool CffbSubroutinizer::shareable(const CharStringCommand& command, std::size_t 
         return false;
     if (command.op == 1 || command.op == 3 || command.op == 18 || command.op == 23)
         return false;
-    return !((command.op == cffbOpHintMask || command.op == cffbOpCntrMask) && command.operandCount > 0);
+    return !((command.op == opHintMask || command.op == opCntrMask) && command.operandCount > 0);
 }
 
 bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
@@ -343,7 +337,7 @@ std::string CffbSubroutinizer::bytesOf(const std::vector<int>& tokens, const std
         } else if (cffbIsCall(token)) {
             const int subr = cffbCalledSubr(token);
             out += encodeCharStringInteger(numbers[subr]);
-            out.push_back(static_cast<char>(isGlobal[subr] ? cffbOpCallGsubr : cffbOpCallSubr));
+            out.push_back(static_cast<char>(isGlobal[subr] ? opCallGsubr : opCallSubr));
         }
     }
     return out;
@@ -392,8 +386,8 @@ SubroutinizedCharStrings CffbSubroutinizer::result() const
     for (std::size_t s = 0; s < count; ++s) {
         std::string body = bytesOf(bodies_[s], numbers, isGlobal);
         const int last = bodies_[s].back();
-        if (last < 0 || commandOps_[last] != cffbOpEndChar)
-            body.push_back(static_cast<char>(cffbOpReturn));
+        if (last < 0 || commandOps_[last] != opEndChar)
+            body.push_back(static_cast<char>(opReturn));
         (isGlobal[s] ? out.globalSubrs : out.localSubrs)[slot[s]] = std::move(body);
     }
     for (const auto& tokens : glyphs_)

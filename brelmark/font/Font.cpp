@@ -20,6 +20,8 @@ Font::Font(const Font &other)
       created(other.created),
       modified(other.modified),
       tables(other.tables),
+      storedTablesGlyphHash(other.storedTablesGlyphHash),
+      maxContext(other.maxContext),
       texts(other.texts),
       auxList1(other.auxList1),
       auxList2(other.auxList2),
@@ -61,6 +63,8 @@ Font &Font::operator=(const Font &other)
     created = other.created;
     modified = other.modified;
     tables = other.tables;
+    storedTablesGlyphHash = other.storedTablesGlyphHash;
+    maxContext = other.maxContext;
     texts = other.texts;
     auxList1 = other.auxList1;
     auxList2 = other.auxList2;

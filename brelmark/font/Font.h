@@ -70,6 +70,9 @@ public:
     std::tm created{}; // UTC
     std::tm modified{};
     std::map<std::string, std::string> tables; // tag -> raw table bytes
+    // glyphOrderHash of the glyph list the stored tables were read with; 0 when unknown.
+    std::uint64_t storedTablesGlyphHash = 0;
+    std::int32_t maxContext = 0; // OS/2 usMaxContext as imported
     std::map<std::string, std::string> texts;   // carried
     std::vector<std::int32_t> auxList1;         // carried
     std::vector<std::int32_t> auxList2;         // carried

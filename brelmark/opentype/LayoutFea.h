@@ -1,9 +1,11 @@
 #pragma once
 
 #include "brelmark/kerning/FeaClasses.h"
+#include "brelmark/opentype/FeaBinData.h"
 #include "brelmark/opentype/FeatureText.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +14,12 @@ namespace bm {
 class Font;
 class Kerning;
 class Style;
+struct KernFeatureOptions;
 } // namespace bm
 
 namespace otl {
+
+struct GlyphIndex;
 
 // A font's OpenType layout features: the feature code (as text, and split into features
 // once parsed) and the font's feature classes.
@@ -22,6 +27,7 @@ class LayoutFea {
 public:
     bm::FeaClasses classes;
     std::string code; // feature code not split into features
+    FeaBinData binData; // the compiled feature code
     std::string feaPath;
     std::vector<std::string> includeDirs;
 
@@ -74,6 +80,27 @@ public:
     // The kern feature of the kerning replaces the parsed "kern" feature, or is appended to
     // the code text; false when the kerning gives no code.
     bool appendKernFeature(const bm::Kerning &kerning, bool addToClasses);
+
+    // Compilation. There is no feature compiler yet: a compile of code answers false
+    // with an error text saying so and leaves the compiled data empty.
+    bool hasCompiledTable(const std::string &tag) const { return binData.hasTable(tag); }
+    // Feature code (parsed or text) or compiled data to write.
+    bool hasAnythingToCompile() const { return isParsed() || hasCode() || !binData.empty(); }
+    bool compile(std::uint32_t mode, std::string &errorText, std::string &errorLocation);
+    bool compile(const std::string &text, std::uint32_t mode, std::string &errorText, std::string &errorLocation);
+    // Writes the compiled table of the kind (1 GSUB, 2 GPOS, 3 GDEF); false without it.
+    bool compileLayoutTable(std::ostream &out, std::int32_t kind, const GlyphIndex &glyphs, std::int32_t flags) const;
+    // Removes the parsed feature of the tag; false when there is none.
+    bool removeFeature(const std::string &tag);
+    // The code of one parsed feature; false when there is none.
+    bool writeFeature(const std::string &tag, std::ostream &out) const;
+    // The code before the first feature: language systems and classes.
+    void writePrefix(std::ostream &out) const;
+    // Generated features. The kern feature comes from the kerning and its classes.
+    bool buildKernFromClasses(const bm::Kerning &kerning, const bm::KernFeatureOptions &naming);
+    // Mark and mkmk from the glyphs' anchors: not available yet. Nothing happens when no
+    // glyph has anchors; otherwise a LayoutAssertException says so.
+    bool buildMarkFeatures(const bm::KernFeatureOptions &naming);
 
 private:
     std::unique_ptr<FeatureCode> parsed_;

@@ -3,6 +3,8 @@
 #include "brelmark/options/FeaFileOptions.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace bm {
 
@@ -41,6 +43,12 @@ struct Opt_OTImport {
     bool readKerningFromTable = false;
     bool featuresStore = true;
     bool storeAAT = true;
+    // Keep the bytes of every table not in excludedTables; by default the tables the
+    // import takes apart into glyphs (outlines, metrics, bitmaps) and the signature.
+    bool storeTables = false;
+    std::set<std::string> excludedTables = {"glyf", "loca", "hmtx", "gvar", "CFF ", "CFF2",
+                                            "vmtx", "sbix", "EBDT", "EBLC", "CBDT", "CBLC",
+                                            "bdat", "bhed", "bloc", "DSIG", "EBSC"};
     bool ignoreGlyphs = false;
     bool readMacSpecificNaming = true;
     // Used when imported features are turned back into feature text.
@@ -49,8 +57,11 @@ struct Opt_OTImport {
     bool storeOriginalHinting = true;
     bool shortSplines = false;
     std::int32_t convertNames = 0;
+    bool renameCid = false;
     bool convertCurves = true;
     double curveConvertPrecision = 3.0;
+    // SVG glyph documents become editable shapes instead of kept SVG sources.
+    bool convertSvgToShapes = false;
 
     void setDefaults() { *this = Opt_OTImport(); }
 };

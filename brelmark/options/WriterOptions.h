@@ -47,6 +47,7 @@ struct WriterOptions {
     Opt_TTFAutohint ttfAutohintOptions;
     AutohintOptions autohintOptions;
     bool cubicGlyf = false; // TrueType outlines that keep cubic curves
+    std::uint8_t tracePictures = 0; // picture-only shapes may be traced into outlines
 
     void setDefaults() { *this = WriterOptions(); }
 

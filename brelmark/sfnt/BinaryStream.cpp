@@ -85,6 +85,13 @@ void BinaryStream::readTagAt(Tag &tag, std::streamoff &position) const
     position += 4;
 }
 
+void BinaryStream::readToBuffer(std::vector<std::uint8_t> &buffer, std::size_t count) const
+{
+    if (count == 0 || buffer.size() < count)
+        return;
+    readExactly(buffer.data(), count);
+}
+
 void BinaryStream::writeByte(std::uint8_t byte) const { writeAll(&byte, 1); }
 
 void BinaryStream::writeUInt16(std::uint16_t value) const

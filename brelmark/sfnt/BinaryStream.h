@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ios>
 #include <iosfwd>
+#include <vector>
 
 namespace ot {
 
@@ -33,6 +34,9 @@ struct BinaryStream {
     void readTag(Tag &tag) const;
     // Seeks to the absolute position, reads a tag there and advances the position by 4.
     void readTagAt(Tag &tag, std::streamoff &position) const;
+    // Reads count bytes into the start of buffer; nothing for a count of 0 or a buffer
+    // shorter than count (the input does not move then).
+    void readToBuffer(std::vector<std::uint8_t> &buffer, std::size_t count) const;
 
     // Writes need `out` good, and throw kWriteError when it is not good afterwards.
     void writeByte(std::uint8_t byte) const;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct ImportContext {
     std::int32_t instanceCount = 0;              // named instances, counted with the header values
     bool kerningFromFeature = false;             // the GPOS "kern" feature gave the kerning
     std::map<std::int32_t, std::int32_t> renamedGlyphs; // old glyph-name atom -> new one
+
+    // Colour glyphs of the COLR stage, for the glyph list stage.
+    std::set<std::int32_t> colourBaseGlyphs;
+    std::set<std::int32_t> colourLayerGlyphs;
 
     std::int32_t glyphCount() const { return glyphs ? static_cast<std::int32_t>(glyphs->size()) : 0; }
     bm::Glyph *glyph(std::int32_t id) const

@@ -123,10 +123,10 @@ bool Writer::writePicture(const bm::Shape &shape, bool imagesToFiles, std::strin
         if (!file)
             return false;
     }
-    // Row 0 is the top: the picture stands upright in y-up shape coordinates.
-    const double height = shape.picture.height;
-    out += "<image" + svgAttribute("width", svgNumber(shape.picture.width)) + svgAttribute("height", svgNumber(height)) +
-           " " + writeTransform(bm::Matrix(1, 0, 0, -1, 0, height)) + "xlink:href=\"" + href + "\"/>";
+    // Row r of a picture covers y from r to r + 1 in shape space, as in an SVG image: the
+    // shape's matrix alone places it.
+    out += "<image" + svgAttribute("width", svgNumber(shape.picture.width)) +
+           svgAttribute("height", svgNumber(shape.picture.height)) + " xlink:href=\"" + href + "\"/>";
     return true;
 }
 

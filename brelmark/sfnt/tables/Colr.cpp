@@ -66,12 +66,15 @@ void tColr::read(const BinaryStream *stream)
     const std::uint32_t layerOffset = s.readUInt32();
     const std::uint16_t layerTotal = s.readUInt16();
     std::vector<ColrBaseGlyph> found(baseCount);
+    // Base glyphs may share layer records, so a small table can name billions of layers.
+    std::uint64_t layersRead = 0;
     for (std::uint16_t i = 0; i < baseCount; ++i) {
         s.seek(std::streamoff{offset} + baseOffset + 6 * i);
         found[i].glyphID = s.readUInt16();
         const std::uint16_t first = s.readUInt16();
         const std::uint16_t count = s.readUInt16();
-        if (std::uint32_t{first} + count > layerTotal)
+        layersRead += count;
+        if (std::uint32_t{first} + count > layerTotal || layersRead > kMaxColrLayersRead)
             throw Exception{kBadLayerRange};
         s.seek(std::streamoff{offset} + layerOffset + 4 * std::streamoff{first});
         for (std::uint16_t k = 0; k < count; ++k)

@@ -10,6 +10,8 @@ namespace ot {
 // Codes of the colour tables.
 constexpr std::int32_t kNoPalette = 31;     // COLR without "CPAL", CPAL written without a palette
 constexpr std::int32_t kBadLayerRange = 32; // a base glyph's layers run past the layer records
+// Most layer records the base glyphs may name together (ranges may overlap).
+constexpr std::uint64_t kMaxColrLayersRead = std::uint64_t{1} << 21;
 
 // A colour in red, green, blue, alpha order.
 struct Rgba {

@@ -1,5 +1,8 @@
 #include "brelmark/sfnt/tables/Svg.h"
 
+#include "brelmark/formats/svg/SvgPictureParser.h"
+#include "brelmark/formats/svg/SvgWriter.h"
+
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/BinaryStream.h"
@@ -14,12 +17,16 @@
 #include "brelmark/sfnt/tables/TableBytes.h"
 
 #include <iostream>
+#include <sstream>
 
 namespace ot {
 
 namespace {
 
 constexpr std::uint32_t kSvgEntryLength = 12;
+constexpr bm::Matrix kSvgReadFlip{1, 0, 0, -1, 0, 0};
+// Documents this program wrote from shapes open their content with this group.
+constexpr const char *kSvgFlipMarker = " transform=\"scale(1,-1)\">";
 
 bool svgIsGzip(const std::string &document)
 {
@@ -47,6 +54,50 @@ std::unique_ptr<bm::Layer> svgSourceLayer(const std::string &document, double un
     shape.matrix.multiply(svgViewBoxMatrix(document, unitsPerEm));
     layer->shapes.push_back(std::move(shape));
     return layer;
+}
+
+// The document's shapes, turned upright; null when it does not parse.
+std::unique_ptr<bm::Layer> svgShapeLayer(const std::string &document)
+{
+    auto layer = std::make_unique<bm::Layer>("SVG");
+    svg::SvgPictureParser parser;
+    if (!parser.parseText(document, layer->shapes))
+        return nullptr;
+    for (bm::Shape &shape : layer->shapes)
+        shape.matrix.multiply(kSvgReadFlip);
+    return layer;
+}
+
+// A single SVG source that this program wrote from shapes is read back into shapes, so
+// that it is written afresh from them.
+bool svgReparsedSource(const bm::Layer &layer, bm::ShapeList &shapes)
+{
+    if (layer.shapes.size() != 1 || !layer.shapes.front().hasSvgData())
+        return false;
+    const std::vector<std::uint8_t> &data = layer.shapes.front().svgData;
+    const std::string source(data.begin(), data.end());
+    const std::size_t marker = source.find(kSvgFlipMarker);
+    svg::SvgPictureParser parser;
+    return marker != std::string::npos && marker > 0 && parser.parseText(source, shapes);
+}
+
+bool svgWrittenDocument(const bm::ShapeList &shapes, std::int32_t glyphIndex, std::string &document)
+{
+    std::ostringstream body;
+    svg::Writer writer;
+    if (!writer.writeDocument(false, false, bm::Matrix(), 1.0, shapes, body))
+        return false;
+    document = svgDocumentHeader(glyphIndex) + body.str() + "</svg>";
+    return true;
+}
+
+// The glyph's document from its picture layer; false when it gets none.
+bool svgGlyphDocument(const bm::Layer &layer, std::int32_t glyphIndex, std::string &document)
+{
+    bm::ShapeList reparsed;
+    if (svgReparsedSource(layer, reparsed))
+        return svgWrittenDocument(reparsed, glyphIndex, document);
+    return svgDocumentFromSource(layer, glyphIndex, document) || svgGeneratedDocument(layer, glyphIndex, document);
 }
 
 std::vector<SvgEntry> svgReadEntries(ByteCursor &cursor, std::uint32_t listOffset)
@@ -92,8 +143,8 @@ void tSvg::read(const BinaryStream *stream)
         std::string document(reinterpret_cast<const char *>(bytes.data()) + start, entry.length);
         if (svgIsGzip(document))
             svgInflate(document, entry.firstGlyph);
-        // Documents stay text: nothing here parses them, so no external reference is fetched.
-        entry.picture = svgSourceLayer(document, unitsPerEm);
+        // The picture parser reads nothing outside the document itself.
+        entry.picture = convertSvgToShapes ? svgShapeLayer(document) : svgSourceLayer(document, unitsPerEm);
     }
     state = TableState::Loaded;
 }
@@ -132,7 +183,7 @@ void tSvg::prepare()
             continue;
         std::string document;
         const auto index = static_cast<std::int32_t>(i);
-        if (svgDocumentFromSource(*layer, index, document) || svgGeneratedDocument(*layer, index, document))
+        if (svgGlyphDocument(*layer, index, document))
             documents[index] = std::move(document);
     }
     state = TableState::Prepared;

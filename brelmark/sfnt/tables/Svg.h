@@ -25,14 +25,19 @@ class tSvg : public Table {
 public:
     std::vector<SvgEntry> entries;                        // filled by read
     std::map<std::int32_t, std::string> documents;        // glyph index -> document, by prepare
+    // Set by the import before read: documents become shapes instead of kept sources.
+    bool convertSvgToShapes = false;
 
     tSvg();
 
-    // Needs "head" (kHeadMissing). Version 0 fills the entries, inflating gzip documents;
-    // every offset is bounded by the table (kReadError past it). Another version gives none.
+    // Needs "head" (kHeadMissing). Version 0 fills the entries, inflating gzip documents and,
+    // with convertSvgToShapes, reading them into upright shapes (a document that does not
+    // parse gives no layer); every offset is bounded by the table (kReadError past it).
+    // Another version gives none.
     void read(const BinaryStream *stream) override;
     void write(const BinaryStream *stream) override;
-    // Documents from the glyphs' SVG sources, else written from their shapes.
+    // Documents from the glyphs' SVG sources, else written from their shapes; a source this
+    // program wrote from shapes (it carries the flip group) is written afresh from its shapes.
     void prepare() override;
 };
 

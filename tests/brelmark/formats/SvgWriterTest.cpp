@@ -1,9 +1,12 @@
 #include "brelmark/formats/svg/Base64.h"
 #include "brelmark/formats/svg/SvgPathData.h"
+#include "brelmark/formats/svg/SvgPictureParser.h"
 #include "brelmark/formats/svg/SvgWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 namespace {
@@ -96,16 +99,28 @@ TEST(SvgWriter, ShapesBecomeGroupsWithPaintedPaths)
     EXPECT_EQ(whole.str().substr(whole.str().size() - 7), "</svg>\n");
 }
 
-TEST(SvgWriter, PicturesAreEmbeddedAsPngDataUpright)
+TEST(SvgWriter, PicturesAreEmbeddedAsPngDataAndReadBackInPlace)
 {
     bm::ShapeList shapes(1);
-    shapes.front().picture.create(2, 3, 32);
+    bm::Shape &shape = shapes.front();
+    shape.picture.create(2, 3, 32);
+    std::fill(shape.picture.data, shape.picture.data + 4, std::uint8_t{0xFF}); // row 0's first pixel: opaque white
+    shape.matrix = bm::Matrix(10, 0, 0, -10, 100, 700);
     std::ostringstream out;
-    ASSERT_TRUE(svg::Writer().writeDocument(false, false, bm::Matrix(), 1, shapes, out));
-    // The PNG signature 89 50 4E 47 0D 0A 1A 0A opens every embedded picture; row 0 goes to y = height.
-    EXPECT_NE(out.str().find("<image width=\"2\" height=\"3\" transform=\"translate(0,3) scale(1,-1)\" "
-                             "xlink:href=\"data:image/png;base64,iVBORw0KGgo"),
+    ASSERT_TRUE(svg::Writer().writeDocument(true, false, bm::Matrix(), 1, shapes, out));
+    // The PNG signature 89 50 4E 47 0D 0A 1A 0A opens every embedded picture.
+    EXPECT_NE(out.str().find("<image width=\"2\" height=\"3\" xlink:href=\"data:image/png;base64,iVBORw0KGgo"),
               std::string::npos);
+
+    bm::ShapeList read;
+    ASSERT_TRUE(svg::SvgPictureParser().parseText(out.str(), read));
+    ASSERT_EQ(read.size(), 1u);
+    const bm::Shape &back = read.front();
+    ASSERT_EQ(back.picture.width, 2);
+    ASSERT_EQ(back.picture.height, 3);
+    EXPECT_EQ(back.picture.pixel(0, 0).a, 1.0);
+    EXPECT_EQ(back.picture.pixel(1, 2).a, 0.0);
+    EXPECT_EQ(back.matrix, shape.matrix);
 }
 
 TEST(Base64, PadsTheLastGroup)

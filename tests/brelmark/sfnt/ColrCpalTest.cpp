@@ -209,6 +209,31 @@ TEST(ColourTables, ReadOfUntrustedLayers)
     EXPECT_EQ(thrownCode([&] { colrPast.load(); }), ot::kBadLayerRange);
 }
 
+// Every base glyph names the same full list of layer records: legal, but the layers named
+// together grow with the product of the two counts.
+TEST(ColourTables, SharedLayerRangesAreCapped)
+{
+    const std::uint16_t bases = 1000;
+    const std::uint16_t layers = 60000; // 1000 x 60000 = 6e7 layers named, far past the cap
+    std::string colr;
+    putU16(colr, 0);
+    putU16(colr, bases);
+    sfnttest::putU32(colr, 14);
+    sfnttest::putU32(colr, 14 + 6u * bases);
+    putU16(colr, layers);
+    for (std::uint16_t i = 0; i < bases; ++i)
+        for (std::uint16_t word : {static_cast<std::uint16_t>(i + 1), std::uint16_t{0}, layers})
+            putU16(colr, word);
+    colr.append(4u * layers, '\0');
+    std::string cpal;
+    for (std::uint16_t word : {0, 1, 1, 1, 0, 14, 0})
+        putU16(cpal, word);
+    cpal += std::string("\x00\x00\xFF\xFF", 4);
+    ColourImport shared(sfnttest::emptyGlyphFont({{"COLR", colr}, {"CPAL", cpal}}, 4));
+    auto &table = static_cast<ot::tColr &>(*shared.memory.file.table(tagOf("COLR"), false));
+    EXPECT_EQ(thrownCode([&] { table.load(); }), ot::kBadLayerRange);
+}
+
 TEST(ColourTables, Failures)
 {
     ColourImport noPalette(sfnttest::emptyGlyphFont({{"COLR", std::string(14, '\0')}}, 1));

@@ -1,0 +1,65 @@
+#include "brelmark/sfntimport/ImportStages.h"
+
+#include "brelmark/font/Style.h"
+#include "brelmark/options/ImportOptions.h"
+#include "brelmark/sfnt/Exception.h"
+#include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/tables/Fvar.h"
+#include "brelmark/sfnt/tables/Gvar.h"
+#include "brelmark/sfnt/tables/Stat.h"
+
+#include <iostream>
+
+namespace ot {
+
+namespace {
+
+Tag variationTableTag(const char *text)
+{
+    Tag tag = 0;
+    bm::tagFromString(tag, text);
+    return tag;
+}
+
+// The gvar layers are made from TrueType points the way the default outlines were.
+void readGlyphVariationTable(ImportContext &context)
+{
+    FontFile &file = *context.file;
+    const Tag tag = variationTableTag("gvar");
+    auto *gvar = dynamic_cast<tGvar *>(file.table(tag, false));
+    if (!gvar)
+        return;
+    gvar->splitRuns = context.options && context.options->shortSplines && !context.options->convertCurves;
+    gvar->cubicHandles = file.cubicOutlines;
+    file.table(tag, true);
+}
+
+// STAT only adds axis values and names, so a broken one costs those and nothing else.
+void readStatIntoAxes(ImportContext &context)
+{
+    auto *stat = dynamic_cast<tStat *>(context.file->table(variationTableTag("STAT"), false));
+    if (!stat || stat->state == TableState::Loaded)
+        return;
+    stat->setAxes(&context.style->axes);
+    try {
+        stat->load();
+    } catch (const Exception &e) {
+        std::cerr << "Failed to read 'STAT' table (" << e.code << "); its axis values are left out\n";
+    }
+}
+
+} // namespace
+
+void readVariations(ImportContext &context)
+{
+    FontFile &file = *context.file;
+    auto *fvar = dynamic_cast<tFvar *>(file.table(variationTableTag("fvar"), true));
+    readGlyphVariationTable(context);
+    if (fvar)
+        context.style->axes = fvar->axes;
+    else
+        convertCurvesToCubic(context);
+    readStatIntoAxes(context);
+}
+
+} // namespace ot

@@ -1,31 +1,13 @@
 // Import plus export of DejaVu Sans. Target: under 500 ms in Release.
-#include "TestFonts.h"
-#include "brelmark/font/Font.h"
-#include "brelmark/font/Package.h"
-#include "brelmark/font/Style.h"
-#include "brelmark/glyphs/Ref.h"
-#include "brelmark/options/ImportOptions.h"
+#include "bench/BenchImport.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/sfntexport/Writer.h"
-#include "brelmark/sfntimport/Parser.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <string>
 
 namespace {
-
-const std::string &dejaVuBytes()
-{
-    static const std::string bytes = [] {
-        std::ifstream in(bmtest::dejaVuSans(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
-    return bytes;
-}
 
 // Stored layout tables kept, no generated features, no hinting.
 bm::Options plainExport()
@@ -39,7 +21,7 @@ bm::Options plainExport()
 
 void BM_ImportExportDejaVuSans(benchmark::State &state)
 {
-    if (dejaVuBytes().empty()) {
+    if (benchimport::dejaVuBytes().empty()) {
         state.SkipWithError("DejaVuSans.ttf is not installed");
         return;
     }
@@ -48,19 +30,13 @@ void BM_ImportExportDejaVuSans(benchmark::State &state)
     const bm::Options exportOptions = plainExport();
     std::size_t written = 0;
     for (auto _ : state) {
-        bm::Ref<bm::Font> font = bm::makeRef<bm::Font>();
-        bm::Ref<bm::Style> style = bm::makeRef<bm::Style>();
-        bmPackage package(style.get(), font.get());
-        std::istringstream input(dejaVuBytes());
-        ot::Parser parser(&package, &input, 0, 0);
-        const bool imported = parser.parse(importOptions);
-        std::stringstream output(std::ios::in | std::ios::out | std::ios::binary);
-        ot::Writer writer(package, &output);
-        package.release(); // the references above keep the font and style
-        if (!imported) {
+        const benchimport::ImportedFont font(benchimport::dejaVuBytes(), importOptions);
+        if (!font.imported) {
             state.SkipWithError("the import failed");
             break;
         }
+        std::stringstream output(std::ios::in | std::ios::out | std::ios::binary);
+        ot::Writer writer(font.package, &output);
         if (!writer.write(exportOptions, true)) {
             state.SkipWithError("the export failed");
             break;

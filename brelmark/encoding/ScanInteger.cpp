@@ -1,5 +1,7 @@
 #include "brelmark/encoding/ScanInteger.h"
 
+#include "brelmark/text/Strings.h"
+
 #include <limits>
 
 namespace bm {
@@ -11,15 +13,11 @@ bool isScanBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int scanDigitValue(char c)
+// The value of a digit of the base; -1 for any other character.
+int scanDigitValue(char c, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
+    const int value = hexDigitValue(c);
+    return value < base ? value : -1;
 }
 
 } // namespace
@@ -36,7 +34,7 @@ bool scanCInteger(std::string_view text, std::size_t &pos, std::int64_t &value)
     if (i < text.size() && text[i] == '0') {
         base = 8;
         const bool hexPrefix = i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X');
-        if (hexPrefix && i + 2 < text.size() && scanDigitValue(text[i + 2]) < 16) {
+        if (hexPrefix && i + 2 < text.size() && scanDigitValue(text[i + 2], 16) >= 0) {
             base = 16;
             i += 2;
         }
@@ -44,8 +42,8 @@ bool scanCInteger(std::string_view text, std::size_t &pos, std::int64_t &value)
     const std::size_t firstDigit = i;
     constexpr std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
     std::uint64_t magnitude = 0;
-    for (; i < text.size() && scanDigitValue(text[i]) < base; ++i) {
-        const auto digit = static_cast<std::uint64_t>(scanDigitValue(text[i]));
+    for (; i < text.size() && scanDigitValue(text[i], base) >= 0; ++i) {
+        const auto digit = static_cast<std::uint64_t>(scanDigitValue(text[i], base));
         const auto wideBase = static_cast<std::uint64_t>(base);
         magnitude = magnitude > (limit - digit) / wideBase ? limit + 1 : magnitude * wideBase + digit;
     }

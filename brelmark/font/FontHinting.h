@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brelmark/hinting/HintingMaxima.h"
 #include "brelmark/hinting/Stem.h"
 #include "brelmark/hinting/VdmxRecord.h"
 #include "brelmark/hinting/Zone.h"
@@ -13,16 +14,6 @@
 namespace bm {
 
 class Transfer;
-
-// The TrueType maximum-profile values that hinting decides.
-struct HintingMaxima {
-    std::uint16_t maxZones = 0;
-    std::uint16_t maxTwilightPoints = 0;
-    std::uint16_t maxStorage = 0;
-    std::uint16_t maxFunctionDefs = 0;
-    std::uint16_t maxInstructionDefs = 0;
-    std::uint16_t maxStackElements = 0;
-};
 
 // The font-wide hinting record (bm::Font::Hinting): stems, zones, PostScript and TrueType
 // parameters and the raw TrueType programs.

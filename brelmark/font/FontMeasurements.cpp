@@ -1,6 +1,7 @@
 #include "brelmark/font/Font.h"
 
 #include "brelmark/builder/Builder.h"
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/ApproxAccurate.h"
 #include "brelmark/geometry/Curve.h"
 #include "brelmark/geometry/IntersectionPen.h"
@@ -21,7 +22,6 @@ constexpr double kFallbackCurveTension = 0.6;
 // Squared distance the cubic fitter may stray from a quadratic run it replaces.
 constexpr double kTensionFitTolerance = 20.0;
 constexpr int kTensionFitRounds = 20;
-constexpr double kMeasureDegreesPerRadian = 57.29577951308232;
 
 Glyph *firstGlyphNamed(Font &font, std::initializer_list<const char *> names)
 {
@@ -198,7 +198,7 @@ double Font::measureItalicAngle()
     if (!crossingAt(layer->shapes.front(), box.y1 + third, low)
         || !crossingAt(layer->shapes.front(), box.y1 + 2 * third, high))
         return 0;
-    return std::atan2(high.left - low.left, third) * kMeasureDegreesPerRadian;
+    return std::atan2(high.left - low.left, third) * kDegreesPerRadian;
 }
 
 double Font::measureHorizontalStem()
@@ -230,7 +230,7 @@ double Font::measureVerticalStem(double italicAngle)
     TrIntersect pen;
     if (!crossingAt(layer->shapes.front(), (box.y1 + box.y2) / 2, pen))
         return 0;
-    return std::cos(italicAngle / kMeasureDegreesPerRadian) * (pen.right - pen.left);
+    return std::cos(italicAngle / kDegreesPerRadian) * (pen.right - pen.left);
 }
 
 } // namespace bm

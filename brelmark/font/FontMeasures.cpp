@@ -1,5 +1,6 @@
 #include "brelmark/font/Font.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 
@@ -65,7 +66,7 @@ double Font::caretOffset(double italicAngle, double upm, const std::string &laye
 {
     if (italicAngle == 0)
         return 0;
-    const double slope = std::tan(italicAngle * 0.017453292519943295);
+    const double slope = std::tan(italicAngle * kRadiansPerDegree);
     Glyph *glyph = findGlyph("O");
     if (!glyph)
         glyph = findGlyph("o");

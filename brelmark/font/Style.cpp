@@ -1,5 +1,6 @@
 #include "brelmark/font/Style.h"
 
+#include "brelmark/font/StyleFontNaming.h"
 #include "brelmark/geometry/Transfer.h"
 #include "brelmark/style/FontNaming.h"
 #include "brelmark/style/StyleWords.h"
@@ -9,24 +10,6 @@
 namespace bm {
 
 namespace {
-
-// The naming record of a style's names, classes and flags.
-FontNaming namingOfStyle(const Style &style)
-{
-    FontNaming naming;
-    naming.family = style.names.tfn.empty() ? style.names.sgn : style.names.tfn;
-    naming.weightWord = style.names.weight;
-    naming.widthWord = style.names.width;
-    naming.slopeWord = style.names.slope;
-    naming.otherWords = style.names.other;
-    naming.flags = (style.flags.italic ? 1 : 0) | (style.flags.bold ? 2 : 0);
-    naming.weight = style.metrics.weight;
-    naming.width = style.metrics.width;
-    naming.monospaced = style.flags.monospaced;
-    naming.normalise();
-    naming.style = style.names.tsn.empty() ? naming.styleName(63) : style.names.tsn;
-    return naming;
-}
 
 // A class truncated to an integer and taken unsigned, as the word tables compare it.
 std::uint32_t truncatedClass(double value)

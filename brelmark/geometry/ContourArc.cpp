@@ -1,14 +1,10 @@
 #include "brelmark/geometry/Contour.h"
 
+#include "brelmark/geometry/Angles.h"
+
 #include <cmath>
 
 namespace bm {
-
-namespace {
-
-constexpr double kArcRadiansPerDegree = 3.14159265358979323846 / 180;
-
-} // namespace
 
 void Contour::appendArcSegment(double cx, double cy, double theta1, double theta2, double rx, double ry,
                                double rotation)
@@ -18,7 +14,7 @@ void Contour::appendArcSegment(double cx, double cy, double theta1, double theta
     const double k = 8.0 / 3.0 * sinQuarter * sinQuarter / std::sin(delta / 2);
     const double c1 = std::cos(theta1), s1 = std::sin(theta1);
     const double c2 = std::cos(theta2), s2 = std::sin(theta2);
-    const double phi = rotation * kArcRadiansPerDegree;
+    const double phi = rotation * kRadiansPerDegree;
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     // Unit-circle space to the drawing: scale by the radii, then rotate.
     const auto toDrawing = [&](double x, double y) {

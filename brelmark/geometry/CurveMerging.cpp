@@ -1,5 +1,6 @@
 #include "brelmark/geometry/CurveMerging.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/Line.h"
 #include "brelmark/geometry/kernel/Kernel.h"
 #include "brelmark/math/Roots.h"
@@ -20,7 +21,6 @@ constexpr double kTryMergeInnerStart = 0.05; // extremes strictly inside this ra
 constexpr double kTryMergeInnerEnd = 0.95;
 constexpr double kTryMergeBand = 0.5;     // discriminants within this band count as zero
 constexpr double kTryMergeEndInflection = 0.49;
-constexpr double kMergeDegreesPerRadian = 57.295779513082320877;
 
 // Takes the kernel error on entry and exit so that a merge neither sees nor leaves one.
 struct MergeKernelScope {
@@ -62,7 +62,7 @@ void mergeWalkCurve(void *context, bm_point c1, bm_point c2, bm_point p)
 
 double jointAngleDegrees(const Curve &p, const Curve &q)
 {
-    const double degrees = Line(p.q2, p.q3).angleTo(Line(q.q0, q.q1)) * kMergeDegreesPerRadian;
+    const double degrees = Line(p.q2, p.q3).angleTo(Line(q.q0, q.q1)) * kDegreesPerRadian;
     return degrees > 180 ? degrees - 360 : degrees;
 }
 

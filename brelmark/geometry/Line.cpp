@@ -1,5 +1,6 @@
 #include "brelmark/geometry/Line.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/Tolerances.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@ namespace bm {
 
 namespace {
 
-constexpr double kLinePi = 3.14159265358979323846;
-constexpr double kLineTwoPi = 2 * kLinePi;
+constexpr double kLineTwoPi = 2 * kPi;
 
 // Moves an angle from (-2pi, 2pi) into [0, 2pi); a sum that rounds up to 2pi counts as 0.
 double wrapLineAngle(double a)
@@ -107,8 +107,8 @@ double Line::blendAngle(const Line &other, double lengthThis, double lengthOther
     double alpha = angle();
     double beta = other.angle();
     // Blend the short way round.
-    if (std::fabs(alpha - beta) > kLinePi) {
-        if (alpha > kLinePi)
+    if (std::fabs(alpha - beta) > kPi) {
+        if (alpha > kPi)
             alpha -= kLineTwoPi;
         else
             beta -= kLineTwoPi;

@@ -1,15 +1,11 @@
 #include "brelmark/geometry/Matrix.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/Transfer.h"
 
 #include <cmath>
 
 namespace bm {
-
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-} // namespace
 
 bool Matrix::standard() const
 {

@@ -1,5 +1,7 @@
 #include "brelmark/geometry/StrokeNib.h"
 
+#include "brelmark/geometry/Angles.h"
+
 #include <cmath>
 
 namespace bm {
@@ -13,14 +15,13 @@ constexpr int kPlateauSteps = 72;
 
 void StrokeNib::setEllipse(double radius, double ratio, double angle)
 {
-    constexpr double pi = 3.14159265358979323846;
-    const double phi = angle * pi / 180;
+    const double phi = angle * kPi / 180;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
     points.clear();
     points.reserve(kEllipsePoints);
     for (int i = 0; i < kEllipsePoints; ++i) {
-        const double t = i * pi / 72;
+        const double t = i * kPi / 72;
         const double lx = radius * std::cos(t);
         const double ly = radius * ratio * std::sin(t);
         points.emplace_back(lx * sinPhi - ly * cosPhi, lx * cosPhi + ly * sinPhi);

@@ -1,5 +1,6 @@
 #include "brelmark/importer/CaretSlope.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/Point.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@ namespace bm {
 
 namespace {
 
-constexpr double kCaretRadiansPerDegree = 0.017453292519943295;
 constexpr double kCaretUprightAngle = 0.01;
 constexpr int kCaretLongestSmallRun = 19;
 constexpr int kCaretFallbackRun = 100;
@@ -23,7 +23,7 @@ void caretSlopeFromAngle(double angle, int &rise, int &run)
         run = 0;
         return;
     }
-    const double slope = std::tan((90 - magnitude) * kCaretRadiansPerDegree);
+    const double slope = std::tan((90 - magnitude) * kRadiansPerDegree);
     // The slope to two decimals is the target; the first small run that comes closer to it
     // than the nearest whole slope wins.
     const double target = roundHalfAway(100 * slope) / 100.0;

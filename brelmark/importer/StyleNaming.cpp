@@ -1,6 +1,7 @@
 #include "brelmark/importer/StyleNaming.h"
 
 #include "brelmark/font/Style.h"
+#include "brelmark/font/StyleFontNaming.h"
 #include "brelmark/importer/FondInfo.h"
 #include "brelmark/importer/FontImporter.h"
 #include "brelmark/importer/IoException.h"
@@ -34,24 +35,6 @@ std::string firstNonEmptyName(std::initializer_list<const std::string *> candida
         if (!candidate->empty())
             return *candidate;
     return fallback;
-}
-
-// The naming record of an imported style's names, classes and flags.
-FontNaming namingOfImportedStyle(const Style &style)
-{
-    FontNaming naming;
-    naming.family = style.names.tfn.empty() ? style.names.sgn : style.names.tfn;
-    naming.style = style.names.tsn;
-    naming.weightWord = style.names.weight;
-    naming.widthWord = style.names.width;
-    naming.slopeWord = style.names.slope;
-    naming.otherWords = style.names.other;
-    naming.flags = (style.flags.italic ? 1 : 0) | (style.flags.bold ? 2 : 0);
-    naming.weight = style.metrics.weight;
-    naming.width = style.metrics.width;
-    naming.monospaced = style.flags.monospaced;
-    naming.normalise();
-    return naming;
 }
 
 // The tail of a full name from the first blank or hyphen at or after from, separator kept.
@@ -103,7 +86,7 @@ void nameFromPostScriptName(Style &style, const std::string &fontName)
 // between 650 and 750.
 void relinkStyle(Style &style)
 {
-    const FontNaming naming = namingOfImportedStyle(style);
+    const FontNaming naming = namingOfStyle(style);
     const bool bold = naming.weight > kLinkedBoldAbove && naming.weight <= kLinkedBoldUpTo;
     setLinkFlags(style, bold, FontNaming::isStyleWord(style.names.tsn));
 }
@@ -120,7 +103,7 @@ void setFondMetrics(Style &style, const FondInfo &fond)
 // since the width is derived only after the weight.
 void rebuildStyleName(Style &style)
 {
-    FontNaming naming = namingOfImportedStyle(style);
+    FontNaming naming = namingOfStyle(style);
     std::uint8_t monospaced = style.flags.monospaced ? 1 : 0;
     const std::int32_t width = FontNaming::splitStyleWords(style.names.tsn, monospaced);
     if (width != 0) {
@@ -128,6 +111,29 @@ void rebuildStyleName(Style &style)
         naming.widthWord = widthNameFromClass(static_cast<std::uint32_t>(width), monospaced != 0);
     }
     style.names.tsn = naming.styleName(kImportedNameLength);
+}
+
+// The style names of the groupings that take them from the PostScript name or make one
+// style of each font; the other groupings leave them.
+void nameByFontNameGrouping(Style &style, std::int32_t grouping, const std::string &fontName)
+{
+    if (grouping == familyPostScript)
+        nameFromPostScriptName(style, fontName);
+    else if (grouping == familySingle)
+        nameAsSingleStyle(style);
+}
+
+// The slope, further words, classes and (but for single-style grouping) link bits derived
+// from the names just set.
+void deriveFromType1Names(const Options *options, Style &style, const Type1Names &type1, bool italic,
+                          std::int32_t grouping)
+{
+    setSlopeWord(style, italic);
+    style.names.setOtherFromName(style.names.tsn);
+    deriveWeightFromNames(options, style, type1.weight);
+    deriveWidthFromNames(options, style);
+    if (grouping != familySingle)
+        relinkStyle(style);
 }
 
 } // namespace
@@ -230,27 +236,17 @@ bool FontImporter::nameFromType1(Style &style, const Type1Names &type1, const Si
         names.tfn = names.sgn;
         names.tsn = names.sln;
         break;
-    case familyPostScript:
-        nameFromPostScriptName(style, type1.fontName);
-        break;
-    case familySingle:
-        nameAsSingleStyle(style);
-        break;
     default:
+        nameByFontNameGrouping(style, grouping, type1.fontName);
         break;
     }
     names.mrn = names.ffn;
     names.msn = names.sgn;
     if (sidecar && !sidecar->panose.empty())
         names.dict["panose"] = sidecar->panose;
-    setSlopeWord(style, sidecar && sidecar->italic);
-    names.setOtherFromName(names.tsn);
-    deriveWeightFromNames(options, style, type1.weight);
-    deriveWidthFromNames(options, style);
-    if (grouping != familySingle) {
-        relinkStyle(style);
-        names.sgn = namingOfImportedStyle(style).familyName(kImportedNameLength, false);
-    }
+    deriveFromType1Names(options, style, type1, sidecar && sidecar->italic, grouping);
+    if (grouping != familySingle)
+        names.sgn = namingOfStyle(style).familyName(kImportedNameLength, false);
     return true;
 }
 
@@ -302,23 +298,13 @@ bool FontImporter::nameFromType1AndFond(Style &style, const Type1Names &type1, c
     case familyWindows:
         names.tfn = names.sgn;
         break;
-    case familyPostScript:
-        nameFromPostScriptName(style, type1.fontName);
-        break;
-    case familySingle:
-        nameAsSingleStyle(style);
-        break;
     default:
+        nameByFontNameGrouping(style, grouping, type1.fontName);
         break;
     }
     setMacNames(style, *fond);
     setFondMetrics(style, *fond);
-    setSlopeWord(style, fond->italic);
-    names.setOtherFromName(names.tsn);
-    deriveWeightFromNames(options, style, type1.weight);
-    deriveWidthFromNames(options, style);
-    if (grouping != familySingle)
-        relinkStyle(style);
+    deriveFromType1Names(options, style, type1, fond->italic, grouping);
     return true;
 }
 

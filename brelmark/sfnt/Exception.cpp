@@ -17,4 +17,12 @@ void Exception::report(std::ostream &out) const
     out << '\n';
 }
 
+void reportOperationFailure(const Exception &e)
+{
+    if (e.code == kCancelled)
+        std::cerr << "Operation was cancelled by user\n";
+    else
+        e.report();
+}
+
 } // namespace ot

@@ -32,3 +32,15 @@ const char *tagToCString(ot::Tag tag);
 bool tagEquals(ot::Tag tag, const char *text);
 
 } // namespace bm
+
+namespace ot {
+
+// The tag of a text, as bm::tagFromString makes it.
+inline Tag tagOfText(const char *text)
+{
+    Tag tag = 0;
+    bm::tagFromString(tag, text);
+    return tag;
+}
+
+} // namespace ot

@@ -5,6 +5,7 @@
 #include "brelmark/geometry/Point.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Colr.h"
 #include "brelmark/sfnt/tables/Ebdt.h"
 #include "brelmark/sfnt/tables/Eblc.h"
@@ -16,7 +17,6 @@
 #include "brelmark/sfnt/tables/Sbix.h"
 #include "brelmark/sfnt/tables/Stat.h"
 #include "brelmark/sfnt/tables/Svg.h"
-#include "brelmark/sfntexport/WriterTables.h"
 
 #include <algorithm>
 
@@ -49,35 +49,35 @@ void Writer::writeColourAndBitmapTables(FontFile &file)
     const bm::WriterOptions &o = writerOptions();
     const bool trueType = !o.postScriptOutlines;
     if (trueType && o.SBIX) {
-        std::unique_ptr<Table> sbix = file.createTable(exportTag("sbix"));
+        std::unique_ptr<Table> sbix = file.createTable(tagOfText("sbix"));
         sbix->prepare();
         const auto &glyphs = dynamic_cast<tSbix &>(*sbix).glyphs;
         if (std::any_of(glyphs.begin(), glyphs.end(), [](const SbixGlyph &g) { return !g.picture.isEmpty(); }))
             file.addTable(std::move(sbix));
     }
     if (o.SVG) {
-        std::unique_ptr<Table> svg = file.createTable(exportTag("SVG "));
+        std::unique_ptr<Table> svg = file.createTable(tagOfText("SVG "));
         svg->prepare();
         if (!dynamic_cast<tSvg &>(*svg).documents.empty())
             file.addTable(std::move(svg));
     }
     if (o.CBDT) {
-        tEbdt &cbdt = createExportTable<tEbdt>(file, "CBDT");
-        tEblc &cblc = createExportTable<tEblc>(file, "CBLC");
+        tEbdt &cbdt = addNewTable<tEbdt>(file, "CBDT");
+        tEblc &cblc = addNewTable<tEblc>(file, "CBLC");
         cbdt.buildStrikes(style->metrics);
         cblc.prepare();
         cbdt.prepare();
         if (cblc.sizes.empty()) {
-            file.removeTable(exportTag("CBDT"));
-            file.removeTable(exportTag("CBLC"));
+            file.removeTable(tagOfText("CBDT"));
+            file.removeTable(tagOfText("CBLC"));
         }
     }
     if (trueType && o.COLR) {
-        tColr &colr = createExportTable<tColr>(file, "COLR");
+        tColr &colr = addNewTable<tColr>(file, "COLR");
         colr.prepare();
         if (colr.baseGlyphs.empty()) {
-            file.removeTable(exportTag("COLR"));
-            file.removeTable(exportTag("CPAL"));
+            file.removeTable(tagOfText("COLR"));
+            file.removeTable(tagOfText("CPAL"));
         }
     }
     if (trueType && o.writeBinaryHinting())
@@ -88,14 +88,14 @@ void Writer::writeStatTable(FontFile &file)
 {
     if (style->axes.axes.empty())
         return;
-    tStat &stat = createExportTable<tStat>(file, "STAT");
-    stat.build(&style->axes, exportTable<tName>(file, "name"));
+    tStat &stat = addNewTable<tStat>(file, "STAT");
+    stat.build(&style->axes, requireTable<tName>(file, "name"));
 }
 
 void Writer::applySbixMetrics(FontFile &file)
 {
-    auto *sbix = findExportTable<tSbix>(file, "sbix");
-    auto *glyf = findExportTable<tGlyf>(file, "glyf");
+    auto *sbix = findTable<tSbix>(file, "sbix");
+    auto *glyf = findTable<tGlyf>(file, "glyf");
     if (writerOptions().postScriptOutlines || !writerOptions().SBIX || !sbix || !glyf)
         return;
     const double upm = style->metrics.upm;
@@ -116,9 +116,9 @@ void Writer::applySbixMetrics(FontFile &file)
         return;
     // The pictures' boxes now take part in the font box and the horizontal extremes.
     glyf->prepare();
-    exportTable<tHmtx>(file, "hmtx").prepare();
-    setFontBox(exportTable<tHead>(file, "head"), file);
-    tHhea &hhea = exportTable<tHhea>(file, "hhea");
+    requireTable<tHmtx>(file, "hmtx").prepare();
+    setFontBox(requireTable<tHead>(file, "head"), file);
+    tHhea &hhea = requireTable<tHhea>(file, "hhea");
     const tHhea kept = hhea;
     hhea.prepare();
     hhea.ascender = kept.ascender;

@@ -8,6 +8,7 @@
 #include "brelmark/importer/CaretSlope.h"
 #include "brelmark/opentype/LayoutFea.h"
 #include "brelmark/sfnt/FixedPoint.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Cmap.h"
 #include "brelmark/sfnt/tables/Glyf.h"
 #include "brelmark/sfnt/tables/Head.h"
@@ -16,7 +17,6 @@
 #include "brelmark/sfnt/tables/Name.h"
 #include "brelmark/sfnt/tables/OS2.h"
 #include "brelmark/sfnt/tables/Post.h"
-#include "brelmark/sfntexport/WriterTables.h"
 #include "brelmark/style/NameIdKeys.h"
 #include "brelmark/style/StyleWords.h"
 
@@ -92,19 +92,11 @@ void setFixedPitchPanose(bm::Panose &panose)
     }
 }
 
-void uniteBox(tHead &head, const bm::TrueTypeData &data)
-{
-    head.xMin = std::min(head.xMin, data.xMin);
-    head.yMin = std::min(head.yMin, data.yMin);
-    head.xMax = std::max(head.xMax, data.xMax);
-    head.yMax = std::max(head.yMax, data.yMax);
-}
-
 } // namespace
 
 void prepareTrueTypeOutlines(FontFile &file)
 {
-    tGlyf &glyf = exportTable<tGlyf>(file, "glyf");
+    tGlyf &glyf = requireTable<tGlyf>(file, "glyf");
     // The glyf table completes the boxes of the composites. Renderers move a glyph by the
     // distance between its left side bearing and its box's left edge, so the bearing moves
     // with the box and that distance stays as the record had it.
@@ -131,7 +123,7 @@ void setFontBox(tHead &head, FontFile &file)
         for (const bm::Glyph *glyph : *records) {
             const bm::TrueTypeData *data = glyph ? glyph->ttData() : nullptr;
             if (data && ((data->valid() && !data->endpoint.empty()) || !glyph->components.empty()))
-                uniteBox(head, *data);
+                head.uniteBox(*data);
         }
     if (head.xMin > head.xMax)
         head.xMin = head.yMin = head.xMax = head.yMax = 0;
@@ -149,27 +141,27 @@ void Writer::readRoundedValue(const std::string &key, std::int16_t &field) const
 void Writer::fillFontWideValuesBeforeLayout(FontFile &file)
 {
     const bool postScript = writerOptions().postScriptOutlines;
-    tHead &head = exportTable<tHead>(file, "head");
+    tHead &head = requireTable<tHead>(file, "head");
     head.flags.baselineAtZero = true;
     head.flags.lsbAtZero = true;
-    tOS2 &os2 = exportTable<tOS2>(file, "OS/2");
+    tOS2 &os2 = requireTable<tOS2>(file, "OS/2");
     for (std::size_t i = 0; i < os2.ulUnicodeRange.size() && i < style->coding.unicodeRange.size(); ++i)
         os2.ulUnicodeRange[i] = style->coding.unicodeRange[i];
     for (std::size_t i = 0; i < os2.ulCodePageRange.size() && i < style->coding.codepageRange.size(); ++i)
         os2.ulCodePageRange[i] = style->coding.codepageRange[i];
-    tCmap &cmap = exportTable<tCmap>(file, "cmap");
+    tCmap &cmap = requireTable<tCmap>(file, "cmap");
     cmap.symbol = style->coding.symbol && !postScript;
     cmap.remapSymbolCodes = style->coding.symbol && postScript;
 
     if (!postScript)
         prepareTrueTypeOutlines(file); // before the tables that read the glyph records
-    exportTable<tName>(file, "name").prepare();
+    requireTable<tName>(file, "name").prepare();
     cmap.prepare();
-    exportTable<tHmtx>(file, "hmtx").prepare();
+    requireTable<tHmtx>(file, "hmtx").prepare();
     if (!postScript)
         setFontBox(head, file);
 
-    tPost &post = exportTable<tPost>(file, "post");
+    tPost &post = requireTable<tPost>(file, "post");
     post.version = postScript || writerOptions().GlyphNames == 3 ? kPostVersion3 : kPostVersion2;
     post.prepare();
     os2.prepare();
@@ -194,7 +186,7 @@ void Writer::fillFontWideValuesAfterLayout(FontFile &file)
 
 void Writer::fillNames(FontFile &file)
 {
-    tName &name = exportTable<tName>(file, "name");
+    tName &name = requireTable<tName>(file, "name");
     const bm::StyleNames &names = style->names;
     const bool symbol = symbolNames();
     const bool postScript = writerOptions().postScriptOutlines;
@@ -229,8 +221,8 @@ void Writer::fillNames(FontFile &file)
 
 void Writer::fillOs2Classes(FontFile &file)
 {
-    tOS2 &os2 = exportTable<tOS2>(file, "OS/2");
-    tHead &head = exportTable<tHead>(file, "head");
+    tOS2 &os2 = requireTable<tOS2>(file, "OS/2");
+    tHead &head = requireTable<tHead>(file, "head");
     const bm::Metrics &m = style->metrics;
     const bm::StyleFlagBlock &flags = style->flags;
     if (!flags.bold && !flags.italic)
@@ -262,7 +254,7 @@ void Writer::fillOs2Classes(FontFile &file)
 
 void Writer::fillOs2AfterLayout(FontFile &file)
 {
-    tOS2 &os2 = exportTable<tOS2>(file, "OS/2");
+    tOS2 &os2 = requireTable<tOS2>(file, "OS/2");
     const bm::Metrics &m = style->metrics;
     const bm::StyleFlagBlock &flags = style->flags;
     os2.achVendID = style->names.dictValue("vendor_code");
@@ -274,7 +266,7 @@ void Writer::fillOs2AfterLayout(FontFile &file)
     os2.usWinAscent = static_cast<std::uint16_t>(truncatedMetric(m.safeTop));
     os2.usWinDescent = static_cast<std::uint16_t>(std::max<std::int16_t>(0, truncatedMetric(m.safeBottom)));
     if (os2.usWinAscent == 0) {
-        const tHhea &hhea = exportTable<tHhea>(file, "hhea");
+        const tHhea &hhea = requireTable<tHhea>(file, "hhea");
         os2.usWinAscent = static_cast<std::uint16_t>(hhea.ascender);
         os2.usWinDescent = static_cast<std::uint16_t>(-hhea.descender);
     }
@@ -301,7 +293,7 @@ void Writer::fillOs2AfterLayout(FontFile &file)
 void Writer::fillHheaMetrics(FontFile &file)
 {
     const bm::Metrics &m = style->metrics;
-    tHhea &hhea = exportTable<tHhea>(file, "hhea");
+    tHhea &hhea = requireTable<tHhea>(file, "hhea");
     hhea.prepare();
     hhea.ascender = truncatedMetric(m.ascender);
     hhea.descender = truncatedMetric(m.descender);
@@ -317,7 +309,7 @@ void Writer::fillHheaMetrics(FontFile &file)
 void Writer::fillHeadHheaPostAfterLayout(FontFile &file)
 {
     const bm::Metrics &m = style->metrics;
-    tHhea &hhea = exportTable<tHhea>(file, "hhea");
+    tHhea &hhea = requireTable<tHhea>(file, "hhea");
     int rise = 1;
     int run = 0;
     bm::caretSlopeFromAngle(-m.italicAngle, rise, run);
@@ -325,13 +317,13 @@ void Writer::fillHeadHheaPostAfterLayout(FontFile &file)
     hhea.caretSlopeRun = static_cast<std::int16_t>(run);
     hhea.caretOffset = truncatedMetric(m.caretOffset);
 
-    tPost &post = exportTable<tPost>(file, "post");
+    tPost &post = requireTable<tPost>(file, "post");
     post.underlinePosition = truncatedMetric(m.underlinePosition);
     post.underlineThickness = truncatedMetric(m.underlineThickness);
     post.italicAngle = bm::toFixed(m.italicAngle);
     post.isFixedPitch = style->flags.monospaced;
 
-    tHead &head = exportTable<tHead>(file, "head");
+    tHead &head = requireTable<tHead>(file, "head");
     std::int32_t direction = 0;
     if (style->intValue("head_font_direction_hint", direction))
         head.fontDirectionHint = static_cast<std::int16_t>(direction);

@@ -8,8 +8,8 @@
 #include "brelmark/opentype/LayoutFea.h"
 #include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/GlyphIndex.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Kern.h"
-#include "brelmark/sfntexport/WriterTables.h"
 
 #include <initializer_list>
 #include <iostream>
@@ -40,7 +40,7 @@ void addStoredLayoutTable(const StoredTables &stored, FontFile &file, const char
     if (found == stored.end() || found->second.empty())
         return;
     const std::vector<std::uint8_t> bytes(found->second.begin(), found->second.end());
-    file.addTable(std::make_unique<tBinary>(exportTag(tag), bytes))->owner = &file;
+    file.addTable(std::make_unique<tBinary>(tagOfText(tag), bytes))->owner = &file;
 }
 
 void removeStoredGsubGpos(StoredTables &stored)
@@ -147,7 +147,7 @@ void Writer::writeLayoutTable(const StoredTables &stored, bool hasFeatureCode, o
     if (!layoutFea.compileLayoutTable(bytes, which, index, 1))
         return;
     const std::string text = bytes.str();
-    file.addTable(std::make_unique<tBinary>(exportTag(tag), std::vector<std::uint8_t>(text.begin(), text.end())))
+    file.addTable(std::make_unique<tBinary>(tagOfText(tag), std::vector<std::uint8_t>(text.begin(), text.end())))
         ->owner = &file;
 }
 
@@ -156,7 +156,7 @@ void Writer::writeLegacyKernTable(FontFile &file)
     if (writerOptions().postScriptOutlines || !writerOptions().TtKernTable || font->kerning.pairs.empty())
         return;
     try {
-        tKern &kern = createExportTable<tKern>(file, "kern");
+        tKern &kern = addNewTable<tKern>(file, "kern");
         kern.setFont(font, &glyphIndex(file));
         kern.prepare();
     } catch (const otl::LayoutAssertException &e) {

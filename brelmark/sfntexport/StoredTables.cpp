@@ -3,7 +3,7 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/GlyphOrderHash.h"
 #include "brelmark/sfnt/BinaryTable.h"
-#include "brelmark/sfntexport/WriterTables.h"
+#include "brelmark/sfnt/TableLookup.h"
 
 #include <algorithm>
 #include <iostream>
@@ -33,7 +33,7 @@ bool tagListed(const char *const (&list)[N], Tag tag)
 }
 
 // The tag of a stored key: its first four characters, padded with blanks.
-Tag storedTag(const std::string &key) { return exportTag(key.substr(0, 4).c_str()); }
+Tag storedTag(const std::string &key) { return tagOfText(key.substr(0, 4).c_str()); }
 
 } // namespace
 
@@ -83,7 +83,7 @@ void Writer::removeOutlinesOfBitmapOnlyFont(FontFile &file)
     if (!records || !GlyphConversion::hasNoOutlineGlyphs(*records))
         return;
     for (const char *tag : {"glyf", "loca", "cvt ", "fpgm", "prep", "gasp"})
-        file.removeTable(exportTag(tag));
+        file.removeTable(tagOfText(tag));
 }
 
 } // namespace ot

@@ -6,11 +6,11 @@
 #include "brelmark/geometry/Point.h"
 #include "brelmark/opentype/LayoutAssertException.h"
 #include "brelmark/sfnt/GlyphIndex.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Cff.h"
 #include "brelmark/sfnt/tables/Glyf.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Maxp.h"
-#include "brelmark/sfntexport/WriterTables.h"
 
 #include <algorithm>
 #include <iostream>
@@ -22,14 +22,6 @@ namespace {
 
 // Fonts above this many glyphs show the progress display.
 constexpr std::int32_t kProgressDisplayGlyphs = 5000;
-
-void reportExportFailure(const Exception &e)
-{
-    if (e.code == kExportCancelled)
-        std::cerr << "Operation was cancelled by user\n";
-    else
-        e.report();
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ bool Writer::write(const bm::Options &writeOptions, bool withoutSignature)
         file.write(true, noSignature);
         return true;
     } catch (const Exception &e) {
-        reportExportFailure(e);
+        reportOperationFailure(e);
     } catch (const otl::LayoutAssertException &e) {
         std::cerr << "Layout exception: " << e.message << " --- " << e.code << '\n';
     } catch (...) {
@@ -117,7 +109,7 @@ bool Writer::buildTables(const bm::Options &writeOptions, FontFile &file)
     writeStatTable(file);
     applySbixMetrics(file);
     addStoredTables(file);
-    if (!file.table(exportTag("head"), false))
+    if (!file.table(tagOfText("head"), false))
         throw Exception{kExportWithoutHead};
     removeOutlinesOfBitmapOnlyFont(file);
     finishHead(file);
@@ -127,27 +119,27 @@ bool Writer::buildTables(const bm::Options &writeOptions, FontFile &file)
 void Writer::createBaseTables(FontFile &file)
 {
     for (const char *tag : {"name", "head", "maxp", "post", "cmap", "hhea", "OS/2"})
-        file.createAndAddTable(exportTag(tag));
+        file.createAndAddTable(tagOfText(tag));
     if (!noSignature)
-        file.createAndAddTable(exportTag("DSIG"));
-    file.createAndAddTable(exportTag("hmtx"));
-    exportTable<tHead>(file, "head").unitsPerEm = static_cast<std::uint16_t>(bm::roundHalfAway(style->metrics.upm));
+        file.createAndAddTable(tagOfText("DSIG"));
+    file.createAndAddTable(tagOfText("hmtx"));
+    requireTable<tHead>(file, "head").unitsPerEm = static_cast<std::uint16_t>(bm::roundHalfAway(style->metrics.upm));
 }
 
 bm::GlyphVector &Writer::createOutlineTable(FontFile &file)
 {
-    tHead &head = exportTable<tHead>(file, "head");
-    tMaxp &maxp = exportTable<tMaxp>(file, "maxp");
+    tHead &head = requireTable<tHead>(file, "head");
+    tMaxp &maxp = requireTable<tMaxp>(file, "maxp");
     if (writerOptions().postScriptOutlines) {
-        tCff &cff = createExportTable<tCff>(file, "CFF ");
+        tCff &cff = addNewTable<tCff>(file, "CFF ");
         cff.setUseCffBuilder(writerOptions().useCffBuilder);
         file.outlineKind = 1;
         maxp.version = kMaxpVersion05;
         head.lowestRecPPEM = 3;
         return cff.glyphs;
     }
-    file.createAndAddTable(exportTag("loca"));
-    tGlyf &glyf = createExportTable<tGlyf>(file, "glyf");
+    file.createAndAddTable(tagOfText("loca"));
+    tGlyf &glyf = addNewTable<tGlyf>(file, "glyf");
     file.outlineKind = 0;
     maxp.maxZones = 1; // no twilight zone unless hinting needs one
     std::int32_t lowest = 0;
@@ -200,7 +192,7 @@ void Writer::convertGlyphs(bm::GlyphVector &records)
 
 void Writer::prepareCff(FontFile &file)
 {
-    tCff &cff = exportTable<tCff>(file, "CFF ");
+    tCff &cff = requireTable<tCff>(file, "CFF ");
     cff.names = style->names;
     cff.values = style->values;
     cff.styleFlags = style->flags;
@@ -212,7 +204,7 @@ void Writer::prepareCff(FontFile &file)
 void Writer::finishHead(FontFile &file)
 {
     // The dates come from the font, not the clock: the same font gives the same bytes.
-    tHead &head = exportTable<tHead>(file, "head");
+    tHead &head = requireTable<tHead>(file, "head");
     head.created = headDateOfUtc(font->created);
     head.modified = headDateOfUtc(font->modified);
     head.state = TableState::Prepared;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "brelmark/hinting/HintingMaxima.h"
 #include "brelmark/options/Options.h"
+#include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfntexport/GlyphConversion.h"
 
@@ -30,7 +32,7 @@ namespace ot {
 class tHead;
 
 // Codes of the export.
-constexpr std::int32_t kExportCancelled = 34; // the progress callback asked to stop
+constexpr std::int32_t kExportCancelled = kCancelled; // the progress callback asked to stop
 constexpr std::int32_t kExportWithoutHead = 10; // the built container lost its "head"
 
 // Table bytes kept with a font: tag text to bytes.
@@ -42,12 +44,7 @@ struct ExportHinting {
     std::vector<std::uint8_t> cvt;
     std::vector<std::uint8_t> fpgm;
     std::vector<std::uint8_t> prep;
-    std::uint16_t maxZones = 0;
-    std::uint16_t maxTwilightPoints = 0;
-    std::uint16_t maxStorage = 0;
-    std::uint16_t maxFunctionDefs = 0;
-    std::uint16_t maxInstructionDefs = 0;
-    std::uint16_t maxStackElements = 0;
+    bm::HintingMaxima maxima;
 };
 
 // Turns one font of the model into an sfnt file with TrueType or PostScript outlines.

@@ -6,10 +6,10 @@
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/records/Layer.h"
 #include "brelmark/sfnt/BinaryTable.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Gasp.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Maxp.h"
-#include "brelmark/sfntexport/WriterTables.h"
 
 #include <algorithm>
 #include <iostream>
@@ -49,7 +49,7 @@ bool glyphNeedsHintCompiler(const bm::Glyph &glyph, const bm::WriterOptions &o, 
 void addProgramTable(FontFile &file, const char *tag, const std::vector<std::uint8_t> &bytes)
 {
     if (!bytes.empty())
-        file.addTable(std::make_unique<tBinary>(exportTag(tag), bytes))->owner = &file;
+        file.addTable(std::make_unique<tBinary>(tagOfText(tag), bytes))->owner = &file;
 }
 
 } // namespace
@@ -57,17 +57,11 @@ void addProgramTable(FontFile &file, const char *tag, const std::vector<std::uin
 void Writer::prepareTrueTypeHinting(FontFile &file, bm::GlyphVector &records)
 {
     const bm::WriterOptions &o = writerOptions();
-    tHead &head = exportTable<tHead>(file, "head");
+    tHead &head = requireTable<tHead>(file, "head");
     head.flags = style->flags.headFlags;
     hinting_.keepImported = o.Hinting && o.TthWriteOriginalHinting;
     if (hinting_.keepImported) {
-        const bm::HintingMaxima &maxima = font->hinting.maxp;
-        hinting_.maxZones = maxima.maxZones;
-        hinting_.maxTwilightPoints = maxima.maxTwilightPoints;
-        hinting_.maxStorage = maxima.maxStorage;
-        hinting_.maxFunctionDefs = maxima.maxFunctionDefs;
-        hinting_.maxInstructionDefs = maxima.maxInstructionDefs;
-        hinting_.maxStackElements = maxima.maxStackElements;
+        hinting_.maxima = font->hinting.maxp;
         hinting_.prep = storedProgram(*font, font->hinting.prep, "prep");
         hinting_.fpgm = storedProgram(*font, font->hinting.fpgm, "fpgm");
         hinting_.cvt = storedProgram(*font, font->hinting.cvt, "cvt ");
@@ -95,7 +89,7 @@ void Writer::prepareTrueTypeHinting(FontFile &file, bm::GlyphVector &records)
 
 void Writer::writeHintingTables(FontFile &file)
 {
-    tGasp &gasp = createExportTable<tGasp>(file, "gasp");
+    tGasp &gasp = addNewTable<tGasp>(file, "gasp");
     if (font->hinting.gasp.empty()) {
         gasp.setDefaultRanges(kDefaultGaspPpem);
     } else {
@@ -105,13 +99,9 @@ void Writer::writeHintingTables(FontFile &file)
     addProgramTable(file, "cvt ", hinting_.cvt);
     addProgramTable(file, "prep", hinting_.prep);
     addProgramTable(file, "fpgm", hinting_.fpgm);
-    tMaxp &maxp = exportTable<tMaxp>(file, "maxp");
-    maxp.maxZones = std::max<std::uint16_t>(1, hinting_.maxZones);
-    maxp.maxTwilightPoints = hinting_.maxTwilightPoints;
-    maxp.maxStorage = hinting_.maxStorage;
-    maxp.maxFunctionDefs = hinting_.maxFunctionDefs;
-    maxp.maxInstructionDefs = hinting_.maxInstructionDefs;
-    maxp.maxStackElements = hinting_.maxStackElements;
+    tMaxp &maxp = requireTable<tMaxp>(file, "maxp");
+    maxp.setHintingMaxima(hinting_.maxima);
+    maxp.maxZones = std::max<std::uint16_t>(1, maxp.maxZones);
 }
 
 } // namespace ot

@@ -4,9 +4,9 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Ebdt.h"
 #include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/PictureLayers.h"
 
 #include <set>
@@ -55,7 +55,7 @@ void showFirstStrike(bm::BrelmarkData &data)
 Table *loadedPictureTable(ImportContext &context, const char *tag)
 {
     try {
-        return context.file ? context.file->table(importTag(tag), true) : nullptr;
+        return context.file ? context.file->table(tagOfText(tag), true) : nullptr;
     } catch (const Exception &e) {
         e.report();
         return nullptr;
@@ -65,7 +65,7 @@ Table *loadedPictureTable(ImportContext &context, const char *tag)
 void readBitmapStrikeLayers(ImportContext &context)
 {
     // Read (and reported when broken) with the required tables.
-    auto *cbdt = context.file ? lookUpImportTable<tEbdt>(*context.file, "CBDT") : nullptr;
+    auto *cbdt = context.file ? findTable<tEbdt>(*context.file, "CBDT") : nullptr;
     auto *head = dynamic_cast<tHead *>(loadedPictureTable(context, "head"));
     if (!cbdt || cbdt->state != TableState::Loaded || !head || cbdt->strikes.empty())
         return;

@@ -1,10 +1,10 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Hhea.h"
 #include "brelmark/sfnt/tables/OS2.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/ValueConversions.h"
 #include "brelmark/text/Strings.h"
 
@@ -104,9 +104,9 @@ void completeHeaderValues(ImportContext &context)
 {
     FontFile &file = *context.file;
     bm::Style &style = *context.style;
-    const tOS2 *os2 = lookUpImportTable<tOS2>(file, "OS/2");
-    const tHhea *hhea = lookUpImportTable<tHhea>(file, "hhea");
-    const tHead &head = *lookUpImportTable<tHead>(file, "head");
+    const tOS2 *os2 = findTable<tOS2>(file, "OS/2");
+    const tHhea *hhea = findTable<tHhea>(file, "hhea");
+    const tHead &head = *findTable<tHead>(file, "head");
     if (os2)
         storeOs2Values(*os2, hhea, *context.font, style);
     else if (hhea)

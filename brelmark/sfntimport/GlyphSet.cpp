@@ -4,10 +4,10 @@
 #include "brelmark/records/Layer.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/OutlineTable.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Ebdt.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Maxp.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <algorithm>
@@ -29,10 +29,10 @@ constexpr const char *kImportFirstGlyphNames[] = {".notdef", "NULL", "CR", "spac
 OutlineTable *importOutlineTable(FontFile &file)
 {
     if (file.outlineKind != 1)
-        return readImportTable<OutlineTable>(file, "glyf");
-    if (auto *cff = readImportTable<OutlineTable>(file, "CFF "))
+        return findReadTable<OutlineTable>(file, "glyf");
+    if (auto *cff = findReadTable<OutlineTable>(file, "CFF "))
         return cff;
-    return readImportTable<OutlineTable>(file, "CFF2");
+    return findReadTable<OutlineTable>(file, "CFF2");
 }
 
 // The glyf reader names components where it can: they go back to glyph ids, the form
@@ -58,7 +58,7 @@ void importComponentsToIds(bm::GlyphVector &glyphs)
 // Without maxp the strikes decide: one past the highest glyph id they hold.
 std::size_t importBitmapGlyphCount(FontFile &file, const tEbdt &strikes)
 {
-    if (const auto *maxp = readImportTable<tMaxp>(file, "maxp"))
+    if (const auto *maxp = findReadTable<tMaxp>(file, "maxp"))
         return maxp->numGlyphs;
     std::size_t count = 0;
     for (const BitmapStrike &strike : strikes.strikes)
@@ -93,10 +93,10 @@ void importFillEmptyEntries(ImportContext &context, std::int32_t unitsPerEm)
 void importBitmapGlyphSet(ImportContext &context)
 {
     FontFile &file = *context.file;
-    const auto *strikes = readImportTable<tEbdt>(file, "CBDT");
+    const auto *strikes = findReadTable<tEbdt>(file, "CBDT");
     if (!strikes || strikes->strikes.empty())
         throw Exception{file.outlineKind == 1 ? kImportNoCffGlyphSource : kImportNoGlyphSource};
-    const auto *head = readImportTable<tHead>(file, "head");
+    const auto *head = findReadTable<tHead>(file, "head");
     const std::int32_t unitsPerEm = head ? head->unitsPerEm : 1000;
     context.ownGlyphVector.assign(importBitmapGlyphCount(file, *strikes), nullptr);
     for (const BitmapStrike &strike : strikes->strikes) {

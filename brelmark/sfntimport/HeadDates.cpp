@@ -1,8 +1,8 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
 
 #include <cstdint>
 #include <ctime>
@@ -71,7 +71,7 @@ void resetFontForImport(ImportContext &context) { context.font->initTimes(); }
 
 void applyHeadFlagsAndDates(ImportContext &context)
 {
-    const tHead &head = *lookUpImportTable<tHead>(*context.file, "head");
+    const tHead &head = *findTable<tHead>(*context.file, "head");
     context.style->flags.headFlags = head.flags;
     headDateToUtc(head.created, context.font->created);
     headDateToUtc(head.modified, context.font->modified);

@@ -1,11 +1,11 @@
 #include "brelmark/font/Style.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Hhea.h"
 #include "brelmark/sfnt/tables/Name.h"
 #include "brelmark/sfnt/tables/OS2.h"
 #include "brelmark/sfnt/tables/Post.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/Parser.h"
 #include "brelmark/sfntimport/ValueConversions.h"
 #include "brelmark/style/FontNaming.h"
@@ -96,11 +96,11 @@ void readHeaderValues(ImportContext &context)
 {
     FontFile &file = *context.file;
     bm::Style &style = *context.style;
-    const tOS2 *os2 = readImportTable<tOS2>(file, "OS/2");
-    tName *name = readImportTable<tName>(file, "name");
-    const tHhea *hhea = readImportTable<tHhea>(file, "hhea");
-    const tPost *post = readImportTable<tPost>(file, "post");
-    const tHead &head = *readImportTable<tHead>(file, "head");
+    const tOS2 *os2 = findReadTable<tOS2>(file, "OS/2");
+    tName *name = findReadTable<tName>(file, "name");
+    const tHhea *hhea = findReadTable<tHhea>(file, "hhea");
+    const tPost *post = findReadTable<tPost>(file, "post");
+    const tHead &head = *findReadTable<tHead>(file, "head");
 
     style.metrics.setDefaults(head.unitsPerEm);
     Parser::readNames(context.cff, *context.options, head, name, os2, style.names, style.flags);

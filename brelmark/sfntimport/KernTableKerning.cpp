@@ -4,9 +4,9 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/GlyphIndex.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Kern.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
 
 #include <iostream>
 
@@ -35,12 +35,12 @@ void readKernTable(ImportContext &context)
 {
     FontFile &file = *context.file;
     const otl::GlyphIndex index = importGlyphIndex(context);
-    auto *kern = lookUpImportTable<tKern>(file, "kern");
+    auto *kern = findTable<tKern>(file, "kern");
     if (!kern)
         return;
     kern->setFont(context.font, &index);
     const KernTargetScope scope{*kern};
-    file.table(importTag("kern"), true);
+    file.table(tagOfText("kern"), true);
     kern->pairsToKerning(index, context.font->kerning);
 }
 
@@ -51,7 +51,7 @@ void readKernTable(ImportContext &context)
 void readKerning(ImportContext &context)
 {
     const bm::Opt_OTImport &options = *context.options;
-    if (!options.readKerningFromTable || context.kerningFromFeature || !context.file->table(importTag("kern"), false))
+    if (!options.readKerningFromTable || context.kerningFromFeature || !context.file->table(tagOfText("kern"), false))
         return;
     try {
         readKernTable(context);

@@ -3,30 +3,12 @@
 #include "brelmark/names/NameAtoms.h"
 #include "brelmark/opentype/LayoutFea.h"
 #include "brelmark/options/ImportOptions.h"
-#include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
-
-#include <iostream>
+#include "brelmark/sfntimport/TolerantTableRead.h"
 
 namespace ot {
 
 namespace {
-
-// The layout tables are kept as bytes until the font has a layout model to read them
-// into; a broken one costs its own bytes, never the import.
-void readLayoutTableBytes(FontFile &file)
-{
-    for (const char *tag : {"BASE", "GSUB", "GPOS", "GDEF", "JSTF"}) {
-        if (!file.table(importTag(tag), false))
-            continue;
-        try {
-            file.table(importTag(tag), true);
-        } catch (const Exception &e) {
-            std::cerr << "Failed to read '" << tag << "' table (" << e.code << ")\n";
-        }
-    }
-}
 
 void giveGlyphNamesAtoms(bm::Font &font)
 {
@@ -40,7 +22,9 @@ void giveGlyphNamesAtoms(bm::Font &font)
 
 void readLayoutTables(ImportContext &context)
 {
-    readLayoutTableBytes(*context.file);
+    // The layout tables are kept as bytes until the font has a layout model to read them
+    // into; a broken one costs its own bytes, never the import.
+    readTablesTolerantly(*context.file, {"BASE", "GSUB", "GPOS", "GDEF", "JSTF"});
     giveGlyphNamesAtoms(*context.font);
     resolveComponentReferences(context);
 }

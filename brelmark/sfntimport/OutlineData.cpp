@@ -4,12 +4,12 @@
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/BinaryTable.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Cff.h"
 #include "brelmark/sfnt/tables/Hdmx.h"
 #include "brelmark/sfnt/tables/Ltsh.h"
 #include "brelmark/sfnt/tables/Maxp.h"
 #include "brelmark/sfnt/tables/Vdmx.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <set>
@@ -20,9 +20,9 @@ namespace {
 
 void importCffFontData(ImportContext &context)
 {
-    tCff *cff = readImportTable<tCff>(*context.file, "CFF ");
+    tCff *cff = findReadTable<tCff>(*context.file, "CFF ");
     if (!cff)
-        cff = readImportTable<tCff>(*context.file, "CFF2");
+        cff = findReadTable<tCff>(*context.file, "CFF2");
     if (!cff)
         return;
     context.style->coding.encoding = cff->encoding;
@@ -46,7 +46,7 @@ void importHdmxSizes(ImportContext &context)
 std::vector<std::uint8_t> importProgramBytes(ImportContext &context, const char *tag,
                                              const std::vector<std::uint8_t> &kept)
 {
-    const auto *table = readImportTable<tBinary>(*context.file, tag);
+    const auto *table = findReadTable<tBinary>(*context.file, tag);
     return table ? table->data : kept;
 }
 
@@ -54,22 +54,16 @@ void importTrueTypeHinting(ImportContext &context)
 {
     FontFile &file = *context.file;
     bm::FontHinting &hinting = context.font->hinting;
-    if (const auto *vdmx = readImportTable<tVdmx>(file, "VDMX"))
+    if (const auto *vdmx = findReadTable<tVdmx>(file, "VDMX"))
         hinting.vdmx = vdmx->records;
-    if (readImportTable<tHdmx>(file, "hdmx"))
+    if (findReadTable<tHdmx>(file, "hdmx"))
         importHdmxSizes(context);
-    readImportTable<tLtsh>(file, "LTSH"); // its reader gives each glyph its entry, when the count fits
+    findReadTable<tLtsh>(file, "LTSH"); // its reader gives each glyph its entry, when the count fits
     hinting.cvt = importProgramBytes(context, "cvt ", hinting.cvt);
     hinting.prep = importProgramBytes(context, "prep", hinting.prep);
     hinting.fpgm = importProgramBytes(context, "fpgm", hinting.fpgm);
-    if (const auto *maxp = lookUpImportTable<tMaxp>(file, "maxp")) {
-        hinting.maxp.maxZones = maxp->maxZones;
-        hinting.maxp.maxTwilightPoints = maxp->maxTwilightPoints;
-        hinting.maxp.maxStorage = maxp->maxStorage;
-        hinting.maxp.maxFunctionDefs = maxp->maxFunctionDefs;
-        hinting.maxp.maxInstructionDefs = maxp->maxInstructionDefs;
-        hinting.maxp.maxStackElements = maxp->maxStackElements;
-    }
+    if (const auto *maxp = findTable<tMaxp>(file, "maxp"))
+        hinting.maxp = maxp->hintingMaxima();
 }
 
 } // namespace

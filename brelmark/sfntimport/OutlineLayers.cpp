@@ -5,7 +5,7 @@
 #include "brelmark/records/Layer.h"
 #include "brelmark/records/Shape.h"
 #include "brelmark/sfnt/FontFile.h"
-#include "brelmark/sfntimport/ImportTables.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfntimport/ImportStages.h"
 #include "brelmark/sfntimport/ValueConversions.h"
 
@@ -50,7 +50,7 @@ void readOutlineLayers(ImportContext &context)
 
 void convertCurvesToCubic(ImportContext &context)
 {
-    if (!context.options || !context.options->convertCurves || lookUpImportTable<Table>(*context.file, "fvar"))
+    if (!context.options || !context.options->convertCurves || findTable<Table>(*context.file, "fvar"))
         return;
     const double tolerance = context.options->curveConvertPrecision;
     for (std::int32_t id = 0; id < context.glyphCount(); ++id) {

@@ -6,6 +6,7 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/Exception.h"
+#include "brelmark/sfnt/Tags.h"
 #include "brelmark/sfnt/tables/Head.h"
 #include "brelmark/sfnt/tables/Name.h"
 #include "brelmark/sfnt/tables/OS2.h"
@@ -16,27 +17,6 @@
 #include <stdexcept>
 
 namespace ot {
-
-namespace {
-
-constexpr std::int32_t kCancelledByUser = 34;
-
-Tag parserTag(const char *text)
-{
-    Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
-void reportImportException(const Exception &e)
-{
-    if (e.code == kCancelledByUser)
-        std::cerr << "Operation was cancelled by user\n";
-    else
-        e.report(std::cerr);
-}
-
-} // namespace
 
 Parser::Parser(bmPackage *package, TableServer *server)
     : font_(package ? package->font : nullptr), style_(package ? package->style : nullptr), tableServer_(server)
@@ -91,7 +71,7 @@ bool Parser::parse(const bm::Opt_OTImport &options)
         container->readDirectory();
         return buildFont(*container, options);
     } catch (const Exception &e) {
-        reportImportException(e);
+        reportOperationFailure(e);
     } catch (const std::bad_alloc &) {
         std::cerr << "Error: out of memory while importing the font\n";
     } catch (const std::exception &e) {
@@ -156,16 +136,16 @@ bool Parser::readNamesOnly(const bm::Opt_OTImport &options, bm::StyleNames &name
     try {
         std::unique_ptr<FontFile> container = makeContainer();
         container->readDirectory();
-        auto *head = dynamic_cast<tHead *>(container->table(parserTag("head"), true));
-        Table *nameTable = container->table(parserTag("name"), false);
+        auto *head = dynamic_cast<tHead *>(container->table(tagOfText("head"), true));
+        Table *nameTable = container->table(tagOfText("name"), false);
         if (!head || !nameTable)
             return false;
-        auto *name = dynamic_cast<tName *>(container->table(parserTag("name"), true));
-        const auto *os2 = dynamic_cast<const tOS2 *>(container->table(parserTag("OS/2"), true));
+        auto *name = dynamic_cast<tName *>(container->table(tagOfText("name"), true));
+        const auto *os2 = dynamic_cast<const tOS2 *>(container->table(tagOfText("OS/2"), true));
         bm::StyleFlagBlock flags; // the bold and italic flags are not wanted here
         return readNames(container->outlineKind == 1, options, *head, name, os2, names, flags);
     } catch (const Exception &e) {
-        reportImportException(e);
+        reportOperationFailure(e);
     }
     return false;
 }

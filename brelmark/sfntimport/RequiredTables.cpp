@@ -1,8 +1,6 @@
-#include "brelmark/sfnt/Exception.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
-
-#include <iostream>
+#include "brelmark/sfntimport/TolerantTableRead.h"
 
 namespace ot {
 
@@ -10,25 +8,17 @@ bool readRequiredTables(ImportContext &context)
 {
     FontFile &file = *context.file;
     for (const char *tag : {"head", "cmap", "name"})
-        if (!file.table(importTag(tag), false))
+        if (!file.table(tagOfText(tag), false))
             return false;
-    file.table(importTag("head"), true);
+    file.table(tagOfText("head"), true);
     for (const char *tag : {"maxp", "OS/2"})
-        if (file.table(importTag(tag), false))
-            file.table(importTag(tag), true);
-    file.table(importTag("cmap"), true);
-    file.table(importTag("name"), true);
+        if (file.table(tagOfText(tag), false))
+            file.table(tagOfText(tag), true);
+    file.table(tagOfText("cmap"), true);
+    file.table(tagOfText("name"), true);
     // The sbix reader places its pictures into the glyphs itself. A broken bitmap table
     // costs the pictures, not the import.
-    for (const char *tag : {"sbix", "CBDT"}) {
-        if (!file.table(importTag(tag), false))
-            continue;
-        try {
-            file.table(importTag(tag), true);
-        } catch (const Exception &e) {
-            std::cerr << "Failed to read '" << tag << "' table (" << e.code << ")\n";
-        }
-    }
+    readTablesTolerantly(file, {"sbix", "CBDT"});
     return true;
 }
 

@@ -2,10 +2,10 @@
 #include "brelmark/font/GlyphOrderHash.h"
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/BinaryTable.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/TableServer.h"
 #include "brelmark/sfnt/tables/Gasp.h"
 #include "brelmark/sfntimport/ImportStages.h"
-#include "brelmark/sfntimport/ImportTables.h"
 
 #include <set>
 #include <string>
@@ -23,7 +23,7 @@ void storeBytes(bm::Font &font, const std::string &tag, const std::uint8_t *byte
 // A byte table that was read and holds bytes goes into the font under its tag.
 void storeReadBinaryTable(FontFile &file, bm::Font &font, const char *tag)
 {
-    const auto *table = lookUpImportTable<tBinary>(file, tag);
+    const auto *table = findTable<tBinary>(file, tag);
     if (table && table->state == TableState::Loaded && !table->data.empty())
         storeBytes(font, tag, table->data.data(), table->data.size());
 }
@@ -31,9 +31,9 @@ void storeReadBinaryTable(FontFile &file, bm::Font &font, const char *tag)
 void storeAatTables(FontFile &file, bm::Font &font)
 {
     for (const char *tag : {"morx", "mort"}) {
-        if (!file.table(importTag(tag), false))
+        if (!file.table(tagOfText(tag), false))
             continue;
-        file.table(importTag(tag), true);
+        file.table(tagOfText(tag), true);
         storeReadBinaryTable(file, font, tag);
     }
 }
@@ -65,7 +65,7 @@ void storeEveryTable(FontFile &file, const bm::Opt_OTImport &options, bm::Font &
 {
     std::set<std::string> excluded = options.excludedTables;
     // A variable font's named instances refer to name records: fvar needs its names.
-    if (file.table(importTag("fvar"), false) && excluded.count("fvar") == 0)
+    if (file.table(tagOfText("fvar"), false) && excluded.count("fvar") == 0)
         excluded.erase("name");
     for (const std::unique_ptr<Table> &table : file.tables) {
         if (excluded.count(bm::tagToString(table->tag)) != 0)
@@ -89,7 +89,7 @@ void storeTableBytes(ImportContext &context)
             storeReadBinaryTable(file, font, tag);
     if (options.storeAAT)
         storeAatTables(file, font);
-    if (const auto *gasp = file.table(importTag("gasp"), false) ? readImportTable<tGasp>(file, "gasp") : nullptr)
+    if (const auto *gasp = file.table(tagOfText("gasp"), false) ? findReadTable<tGasp>(file, "gasp") : nullptr)
         font.hinting.gasp = gasp->ranges;
     if (options.storeTables)
         storeEveryTable(file, options, font);

@@ -2,8 +2,8 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Svg.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/PictureLayers.h"
 
 #include <iostream>
@@ -45,7 +45,7 @@ void addSvgDocumentLayer(bm::Glyph &glyph, const bm::Layer &picture)
 // The SVG table, told before it is read whether documents become shapes.
 tSvg *svgTableOf(ImportContext &context)
 {
-    auto *svg = context.file ? lookUpImportTable<tSvg>(*context.file, "SVG ") : nullptr;
+    auto *svg = context.file ? findTable<tSvg>(*context.file, "SVG ") : nullptr;
     if (!svg)
         return nullptr;
     svg->convertSvgToShapes = context.options && context.options->convertSvgToShapes;

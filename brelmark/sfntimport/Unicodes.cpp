@@ -1,8 +1,8 @@
 #include "brelmark/charsets/CodepageMap.h"
 #include "brelmark/font/Style.h"
 #include "brelmark/glyphs/Glyph.h"
+#include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/Cmap.h"
-#include "brelmark/sfntimport/ImportTables.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <algorithm>
@@ -125,7 +125,7 @@ bool importApplyPreferred(ImportUnicodeGrants &grants, const tCmap &cmap)
 
 void readUnicodes(ImportContext &context)
 {
-    const tCmap *cmap = readImportTable<tCmap>(*context.file, "cmap");
+    const tCmap *cmap = findReadTable<tCmap>(*context.file, "cmap");
     if (!cmap)
         return;
     ImportUnicodeGrants grants(context);

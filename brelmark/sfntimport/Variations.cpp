@@ -4,6 +4,7 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/Tags.h"
 #include "brelmark/sfnt/tables/Fvar.h"
 #include "brelmark/sfnt/tables/Gvar.h"
 #include "brelmark/sfnt/tables/Stat.h"
@@ -14,18 +15,11 @@ namespace ot {
 
 namespace {
 
-Tag variationTableTag(const char *text)
-{
-    Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
 // The gvar layers are made from TrueType points the way the default outlines were.
 void readGlyphVariationTable(ImportContext &context)
 {
     FontFile &file = *context.file;
-    const Tag tag = variationTableTag("gvar");
+    const Tag tag = tagOfText("gvar");
     auto *gvar = dynamic_cast<tGvar *>(file.table(tag, false));
     if (!gvar)
         return;
@@ -37,7 +31,7 @@ void readGlyphVariationTable(ImportContext &context)
 // STAT only adds axis values and names, so a broken one costs those and nothing else.
 void readStatIntoAxes(ImportContext &context)
 {
-    auto *stat = dynamic_cast<tStat *>(context.file->table(variationTableTag("STAT"), false));
+    auto *stat = dynamic_cast<tStat *>(context.file->table(tagOfText("STAT"), false));
     if (!stat || stat->state == TableState::Loaded)
         return;
     stat->setAxes(&context.style->axes);
@@ -53,7 +47,7 @@ void readStatIntoAxes(ImportContext &context)
 void readVariations(ImportContext &context)
 {
     FontFile &file = *context.file;
-    auto *fvar = dynamic_cast<tFvar *>(file.table(variationTableTag("fvar"), true));
+    auto *fvar = dynamic_cast<tFvar *>(file.table(tagOfText("fvar"), true));
     readGlyphVariationTable(context);
     if (fvar)
         context.style->axes = fvar->axes;

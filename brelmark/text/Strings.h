@@ -13,6 +13,17 @@ inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 inline char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
 // Space and the control characters (bytes 0 to 32).
 inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+// The value of a hexadecimal digit of either case; -1 for any other character.
+inline int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b);
 // Compares at most n bytes of each text (n = 0: no limit); a null text never equals anything.

@@ -17,17 +17,6 @@ bool isPlistDelimiter(char c)
     return bm::isBlank(c) || std::string_view("{}()=;,\"<>").find(c) != std::string_view::npos;
 }
 
-int plistHexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isPlistSurrogate(std::uint32_t c, std::uint32_t first) { return c >= first && c < first + 0x400; }
 
 } // namespace
@@ -221,8 +210,8 @@ void PlistTextParser::parseEscape(std::string &out, std::uint32_t &pendingHighSu
     if (c == 'U' || c == 'u') {
         std::uint32_t code = 0;
         int digits = 0;
-        for (; digits < 4 && !atEnd() && plistHexValue(text_[pos_]) >= 0; ++digits)
-            code = code * 16 + static_cast<std::uint32_t>(plistHexValue(text_[pos_++]));
+        for (; digits < 4 && !atEnd() && bm::hexDigitValue(text_[pos_]) >= 0; ++digits)
+            code = code * 16 + static_cast<std::uint32_t>(bm::hexDigitValue(text_[pos_++]));
         if (pendingHighSurrogate && digits > 0 && isPlistSurrogate(code, 0xDC00)) {
             appendUtf8(out, 0x10000 + ((pendingHighSurrogate - 0xD800) << 10) + (code - 0xDC00));
             pendingHighSurrogate = 0;
@@ -260,7 +249,7 @@ bool PlistTextParser::parseData(std::string &out)
         return fail("unterminated data", start);
     out = bm::removeBlanks(text_.substr(pos_ + 1, end - pos_ - 1));
     pos_ = end + 1;
-    const bool hex = std::all_of(out.begin(), out.end(), [](char c) { return plistHexValue(c) >= 0; });
+    const bool hex = std::all_of(out.begin(), out.end(), [](char c) { return bm::hexDigitValue(c) >= 0; });
     return hex || fail("bad character in data", start);
 }
 

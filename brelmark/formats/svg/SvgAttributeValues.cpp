@@ -1,6 +1,8 @@
 #include "brelmark/formats/svg/SvgAttributeValues.h"
 
 #include "brelmark/formats/svg/SvgNumberScanner.h"
+#include "brelmark/geometry/Angles.h"
+#include "brelmark/text/Strings.h"
 
 #include <array>
 #include <cctype>
@@ -11,7 +13,6 @@ namespace svg {
 
 namespace {
 
-constexpr double kTransformRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // The numbers between the parentheses of one transform item, after its name.
 bool transformArguments(NumberScanner &scan, std::vector<double> &values)
@@ -40,27 +41,19 @@ bool transformItem(const std::string &name, const std::vector<double> &v, bm::Ma
     } else if (name == "scale" && (n == 1 || n == 2)) {
         m = bm::Matrix::scaling(v[0], n == 2 ? v[1] : v[0]);
     } else if (name == "rotate" && (n == 1 || n == 3)) {
-        const double a = v[0] * kTransformRadiansPerDegree;
+        const double a = v[0] * bm::kRadiansPerDegree;
         const bm::Matrix rotation(std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0);
         m = n == 1 ? rotation
                    : bm::Matrix::translation(-v[1], -v[2]).multiplied(rotation).multiplied(
                          bm::Matrix::translation(v[1], v[2]));
     } else if (name == "skewX" && n == 1) {
-        m = bm::Matrix(1, 0, std::tan(v[0] * kTransformRadiansPerDegree), 1, 0, 0);
+        m = bm::Matrix(1, 0, std::tan(v[0] * bm::kRadiansPerDegree), 1, 0, 0);
     } else if (name == "skewY" && n == 1) {
-        m = bm::Matrix(1, std::tan(v[0] * kTransformRadiansPerDegree), 0, 1, 0, 0);
+        m = bm::Matrix(1, std::tan(v[0] * bm::kRadiansPerDegree), 0, 1, 0, 0);
     } else {
         return false;
     }
     return true;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
 bool readHexColor(std::string_view hex, bm::Color &color)
@@ -70,8 +63,8 @@ bool readHexColor(std::string_view hex, bm::Color &color)
     std::array<int, 3> channels{};
     const std::size_t width = hex.size() / 3;
     for (std::size_t i = 0; i < 3; ++i) {
-        const int high = hexDigit(hex[i * width]);
-        const int low = hexDigit(hex[i * width + width - 1]);
+        const int high = bm::hexDigitValue(hex[i * width]);
+        const int low = bm::hexDigitValue(hex[i * width + width - 1]);
         if (high < 0 || low < 0)
             return false;
         channels[i] = high * 16 + low; // #abc is #aabbcc

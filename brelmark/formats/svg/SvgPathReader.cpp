@@ -1,6 +1,7 @@
 #include "brelmark/formats/svg/SvgPathReader.h"
 
 #include "brelmark/formats/svg/SvgNumberScanner.h"
+#include "brelmark/geometry/Angles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +10,6 @@
 namespace svg {
 
 namespace {
-
-constexpr double kPathPi = 3.14159265358979323846;
 
 // An arc's centre and angles in the space where it is a unit circle (before the radii
 // and the rotation apply), as Contour::appendArcSegment wants them.
@@ -51,9 +50,9 @@ UnitArc unitArc(const bm::Point &from, double rx, double ry, double phi, bool la
     arc.theta = std::atan2((y1 - cyp) / ry, (x1 - cxp) / rx);
     double delta = std::atan2((-y1 - cyp) / ry, (-x1 - cxp) / rx) - arc.theta;
     if (sweep && delta < 0)
-        delta += 2 * kPathPi;
+        delta += 2 * bm::kPi;
     else if (!sweep && delta > 0)
-        delta -= 2 * kPathPi;
+        delta -= 2 * bm::kPi;
     arc.delta = delta;
     return arc;
 }
@@ -251,9 +250,9 @@ void PathBuilder::arcTo(double rx, double ry, double rotation, bool largeArc, bo
         return;
     }
     begin();
-    const UnitArc arc = unitArc(pen_, rx, ry, rotation * kPathPi / 180, largeArc, sweep, p);
+    const UnitArc arc = unitArc(pen_, rx, ry, rotation * bm::kPi / 180, largeArc, sweep, p);
     // Pieces of at most a quarter turn stay close to the ellipse.
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(arc.delta) / (kPathPi / 2) - 1e-9)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(arc.delta) / (bm::kPi / 2) - 1e-9)));
     for (int i = 0; i < pieces; ++i)
         current_.appendArcSegment(arc.cx, arc.cy, arc.theta + arc.delta * i / pieces,
                                   arc.theta + arc.delta * (i + 1) / pieces, arc.rx, arc.ry, rotation);

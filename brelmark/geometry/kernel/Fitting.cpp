@@ -1,4 +1,5 @@
 #include "brelmark/geometry/kernel/FitInternal.h"
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/kernel/KernelPoints.h"
 #include "brelmark/geometry/kernel/KernelState.h"
 
@@ -10,7 +11,6 @@ namespace bm::kernel {
 namespace {
 
 constexpr int kFitMaxSubdivisions = 32;
-constexpr double kFitDegrees = 3.14159265358979323846 / 180;
 constexpr double kNodeRunCornerAngle = 90;
 constexpr int kMergeSamplesPerSegment = 4;
 constexpr double kMergeFirstTolerance = 1.0 / 256;
@@ -18,7 +18,7 @@ constexpr double kMergeFirstTolerance = 1.0 / 256;
 double fittingThreshold(double degrees)
 {
     const double b = std::min(180.0, std::max(0.0, degrees));
-    return 2 * std::sin(b * kFitDegrees / 2);
+    return 2 * std::sin(b * kRadiansPerDegree / 2);
 }
 
 bm_box fittingNodeBox(const bm_node *first, int count)

@@ -1,5 +1,6 @@
 #include "brelmark/geometry/tracer/Tracer.h"
 
+#include "brelmark/geometry/Angles.h"
 #include "brelmark/geometry/tracer/TraceEngine.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace tracer {
 
 namespace {
 
-constexpr double kTraceDegree = 0.017453292519943295;
 constexpr double kLinesOnlyCornerCos = 2.0; // above any cosine: every vertex is a corner
 constexpr double kCurvesCornerCos = 0.1;    // turns of about 84.3 degrees or more
 
@@ -20,7 +20,7 @@ void Tracer::setOptions(const bm::TraceOptions &options)
     step_ = options.tolerance < 1 ? 1 : options.tolerance;
     tolerance_ = step_;
     curveFit_ = options.curveFit;
-    straightenSin_ = std::sin(options.straightenAngle * kTraceDegree);
+    straightenSin_ = std::sin(options.straightenAngle * bm::kRadiansPerDegree);
     extremes_ = options.extremes;
     mode_ = options.curveDegree == 2 || options.curveDegree == 3 ? options.curveDegree : 0;
     cornerCos_ = mode_ == 0 ? kLinesOnlyCornerCos : kCurvesCornerCos;

@@ -1,4 +1,5 @@
 #include "brelmark/sfnt/tables/Cff.h"
+#include "brelmark/sfnt/Tags.h"
 #include "brelmark/sfnt/tables/CffPredefinedCharsets.h"
 
 #include "brelmark/glyphs/BrelmarkData.h"
@@ -29,13 +30,6 @@
 namespace ot {
 
 namespace {
-
-Tag cffSiblingTag(const char *text)
-{
-    Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
 
 // Offsets and sizes the Top DICT points at (0 when absent).
 struct CffTopOffsets {
@@ -444,7 +438,7 @@ void CffTableReader::readGlyphs()
     if (progress && n > 20000)
         (*progress)(1, 1);
     std::int64_t reported = -1;
-    tHmtx *hmtx = d_.isCff2 && d_.file ? dynamic_cast<tHmtx *>(d_.file->table(cffSiblingTag("hmtx"), false))
+    tHmtx *hmtx = d_.isCff2 && d_.file ? dynamic_cast<tHmtx *>(d_.file->table(tagOfText("hmtx"), false))
                                        : nullptr;
     if (hmtx && !hmtx->load())
         hmtx = nullptr;
@@ -513,7 +507,7 @@ void CffTableReader::setUpMasters()
         bm::Master master("master" + std::to_string(m), static_cast<std::int32_t>(m), locations_[m]);
         fvar.axes.masters.push_back(master);
     }
-    auto *stat = dynamic_cast<tStat *>(d_.file->table(cffSiblingTag("STAT"), false));
+    auto *stat = dynamic_cast<tStat *>(d_.file->table(tagOfText("STAT"), false));
     if (stat && stat->state != TableState::Loaded) {
         stat->setAxes(&fvar.axes);
         try {
@@ -527,7 +521,7 @@ void CffTableReader::setUpMasters()
     nameMasters(fvar, stat, renames);
     for (const bm::Master &master : fvar.axes.masters)
         masterNames_.push_back(master.name);
-    hvar_ = dynamic_cast<tHvar *>(d_.file->table(cffSiblingTag("HVAR"), false));
+    hvar_ = dynamic_cast<tHvar *>(d_.file->table(tagOfText("HVAR"), false));
     if (hvar_ && !hvar_->load())
         hvar_ = nullptr;
 }
@@ -566,11 +560,11 @@ void tCff::read(const BinaryStream *stream)
     if (s.in->gcount() != static_cast<std::streamsize>(bytes.size()))
         throw Exception{kReadError};
     if (bytes.size() >= 1 && bytes[0] == 2 && owner) {
-        if (!owner->table(cffSiblingTag("fvar"), false))
+        if (!owner->table(tagOfText("fvar"), false))
             throw Exception{kCffFvarMissing};
-        if (!owner->table(cffSiblingTag("hmtx"), false))
+        if (!owner->table(tagOfText("hmtx"), false))
             throw Exception{kHmtxMissing};
-        if (!owner->table(cffSiblingTag("HVAR"), false))
+        if (!owner->table(tagOfText("HVAR"), false))
             throw Exception{kCffHvarMissing};
     }
     CffTableReader(*this, std::move(bytes)).read();

@@ -105,14 +105,6 @@ void prepareComposite(const tGlyf &glyf, std::int32_t id, tMaxp &maxp)
     raiseTo(maxp.maxComponentDepth, static_cast<std::size_t>(depth));
 }
 
-void uniteHeadBox(tHead &head, const bm::TrueTypeData &data)
-{
-    head.xMin = std::min(head.xMin, data.xMin);
-    head.yMin = std::min(head.yMin, data.yMin);
-    head.xMax = std::max(head.xMax, data.xMax);
-    head.yMax = std::max(head.yMax, data.yMax);
-}
-
 } // namespace
 
 void tGlyf::prepare()
@@ -136,7 +128,7 @@ void tGlyf::prepare()
         raiseTo(maxpTable.maxContours, data->endpoint.size());
         if (writesInstructions())
             raiseTo(maxpTable.maxSizeOfInstructions, data->instructions.size());
-        uniteHeadBox(head, *data);
+        head.uniteBox(*data);
         if (!data->endpoint.empty())
             computeTrueTypePointFlags(data->points);
     }

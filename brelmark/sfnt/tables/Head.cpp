@@ -1,11 +1,13 @@
 #include "brelmark/sfnt/tables/Head.h"
 
+#include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/tables/MetricsCodes.h"
 #include "brelmark/sfnt/tables/TableRange.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace ot {
@@ -31,6 +33,14 @@ void writeHeadDate(const BinaryStream &s, HeadDate date)
 } // namespace
 
 tHead::tHead() { state = TableState::Created; }
+
+void tHead::uniteBox(const bm::TrueTypeData &data)
+{
+    xMin = std::min(xMin, data.xMin);
+    yMin = std::min(yMin, data.yMin);
+    xMax = std::max(xMax, data.xMax);
+    yMax = std::max(yMax, data.yMax);
+}
 
 void tHead::read(const BinaryStream *stream)
 {

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace bm {
+class TrueTypeData;
+} // namespace bm
+
 namespace ot {
 
 // The font header table.
@@ -31,6 +35,9 @@ public:
     std::int16_t glyphDataFormat = 0;
 
     tHead();
+
+    // Widens the font box to take in a glyph record's box.
+    void uniteBox(const bm::TrueTypeData &data);
 
     // kUnsupportedVersion for a version other than 1.0; the magic number is not checked.
     void read(const BinaryStream *stream) override;

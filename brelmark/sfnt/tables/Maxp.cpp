@@ -33,6 +33,28 @@ constexpr std::array<MaxpField, 13> kMaxpFields{{
 
 tMaxp::tMaxp() { state = TableState::Created; }
 
+bm::HintingMaxima tMaxp::hintingMaxima() const
+{
+    bm::HintingMaxima maxima;
+    maxima.maxZones = maxZones;
+    maxima.maxTwilightPoints = maxTwilightPoints;
+    maxima.maxStorage = maxStorage;
+    maxima.maxFunctionDefs = maxFunctionDefs;
+    maxima.maxInstructionDefs = maxInstructionDefs;
+    maxima.maxStackElements = maxStackElements;
+    return maxima;
+}
+
+void tMaxp::setHintingMaxima(const bm::HintingMaxima &maxima)
+{
+    maxZones = maxima.maxZones;
+    maxTwilightPoints = maxima.maxTwilightPoints;
+    maxStorage = maxima.maxStorage;
+    maxFunctionDefs = maxima.maxFunctionDefs;
+    maxInstructionDefs = maxima.maxInstructionDefs;
+    maxStackElements = maxima.maxStackElements;
+}
+
 void tMaxp::read(const BinaryStream *stream)
 {
     const BinaryStream &s = inputOf(stream);

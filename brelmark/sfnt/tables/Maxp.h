@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brelmark/hinting/HintingMaxima.h"
 #include "brelmark/sfnt/Table.h"
 
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
     std::uint16_t maxComponentDepth = 0;
 
     tMaxp();
+
+    // The six maxima that hinting decides.
+    bm::HintingMaxima hintingMaxima() const;
+    void setHintingMaxima(const bm::HintingMaxima &maxima);
 
     // kUnsupportedVersion for a version other than 0.5 and 1.0.
     void read(const BinaryStream *stream) override;

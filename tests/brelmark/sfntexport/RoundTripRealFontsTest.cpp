@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -35,12 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string fileBytes(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // What FreeType sees of a font file: advances, and code points to glyphs.
 struct FreeTypeView {
@@ -179,7 +172,7 @@ TEST_P(RoundTrip, ExportsTheSameBytesTwice)
 
 TEST_P(RoundTrip, LayoutTablesKeepTheirBytes)
 {
-    writertest::DecodedFont before(fileBytes(originalPath));
+    writertest::DecodedFont before(bmtest::fileBytes(originalPath));
     writertest::DecodedFont after(exported.bytes);
     for (const char *tag : {"GSUB", "GPOS", "GDEF"}) {
         ASSERT_TRUE(before.has(tag)) << tag;
@@ -222,7 +215,7 @@ TEST(RoundTripHinted, KeepsTheImportedPrograms)
     ASSERT_TRUE(exported.ok) << exported.messages;
     EXPECT_TRUE(exported.messages.empty()) << exported.messages;
 
-    writertest::DecodedFont before(fileBytes(path));
+    writertest::DecodedFont before(bmtest::fileBytes(path));
     writertest::DecodedFont after(exported.bytes);
     for (const char *tag : {"fpgm", "prep", "cvt "})
         EXPECT_EQ(after.bytesOf(tag), before.bytesOf(tag)) << tag;

@@ -60,6 +60,7 @@ inline ExportResult exportFont(bm::Font &font, bm::Style &style, const bm::Optio
     result.ok = writer.write(options, noSignature);
     result.messages = testing::internal::GetCapturedStderr();
     result.bytes = out.str();
+    package.release();
     return result;
 }
 

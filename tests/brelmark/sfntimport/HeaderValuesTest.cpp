@@ -16,13 +16,6 @@
 
 namespace {
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
 // The header stages over tables made in memory: head and name always, the others on request.
 struct HeaderStages {
     ot::FontFile file{static_cast<std::istream *>(nullptr)};
@@ -46,7 +39,7 @@ struct HeaderStages {
     template <typename T>
     T &table(const char *tag)
     {
-        auto &t = dynamic_cast<T &>(*file.createAndAddTable(tagOf(tag)));
+        auto &t = dynamic_cast<T &>(*file.createAndAddTable(ot::tagOfText(tag)));
         t.state = ot::TableState::Loaded;
         return t;
     }

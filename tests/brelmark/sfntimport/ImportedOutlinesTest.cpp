@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -120,18 +119,12 @@ std::vector<bm::Contour> activeContours(bm::Glyph &glyph)
     return contours;
 }
 
-std::string fileText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The font imported with its outlines as stored (no conversion to cubic curves).
 parsertest::ImportedFont importAsStored(const std::string &path)
 {
     bm::Opt_OTImport options;
     options.convertCurves = false;
-    return parsertest::ImportedFont(fileText(path), options);
+    return parsertest::ImportedFont(bmtest::fileBytes(path), options);
 }
 
 void expectOutlinesOfFreeType(const std::string &path)

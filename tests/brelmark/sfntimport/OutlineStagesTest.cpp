@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -51,12 +49,6 @@ protected:
     std::istringstream empty;
     ot::FontFile file;
 };
-
-std::string fileText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 } // namespace
 
@@ -141,7 +133,7 @@ TEST(OutlineFontData, TrueTypeHintingKeptOnlyWhenAsked)
     const std::string path = bmtest::dejaVuSans();
     if (path.empty())
         GTEST_SKIP() << "DejaVuSans.ttf is not installed";
-    const std::string bytes = fileText(path);
+    const std::string bytes = bmtest::fileBytes(path);
     bm::Opt_OTImport options;
     options.storeOriginalHinting = false;
     parsertest::ImportedFont without(bytes, options);

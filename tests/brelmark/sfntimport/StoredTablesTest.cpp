@@ -13,13 +13,6 @@ namespace {
 
 using parsertest::Tables;
 
-ot::Tag tagOf(const char *text)
-{
-    ot::Tag tag = 0;
-    bm::tagFromString(tag, text);
-    return tag;
-}
-
 // A gasp table of version 1 with two ranges: up to 8 ppem grey, above symmetric grid fit.
 std::string gaspTable()
 {
@@ -48,7 +41,7 @@ struct StoreStage {
         context.options = &options;
     }
 
-    void readAsLayoutStageWould(const char *tag) { file.table(tagOf(tag), true); }
+    void readAsLayoutStageWould(const char *tag) { file.table(ot::tagOfText(tag), true); }
 };
 
 Tables extraTables()

@@ -1,6 +1,8 @@
 #include "TestFonts.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace bmtest {
 
@@ -24,6 +26,12 @@ std::string dejaVuSans()
 {
     static const std::string path = systemFont("DejaVuSans.ttf");
     return path;
+}
+
+std::string fileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace bmtest

@@ -8,4 +8,7 @@ namespace bmtest {
 std::string systemFont(const std::string &fileName);
 std::string dejaVuSans();
 
+// The whole content of a file; empty when it cannot be read.
+std::string fileBytes(const std::string &path);
+
 } // namespace bmtest

@@ -96,22 +96,8 @@ void setFixedPitchPanose(bm::Panose &panose)
 
 void prepareTrueTypeOutlines(FontFile &file)
 {
-    tGlyf &glyf = requireTable<tGlyf>(file, "glyf");
-    // The glyf table completes the boxes of the composites. Renderers move a glyph by the
-    // distance between its left side bearing and its box's left edge, so the bearing moves
-    // with the box and that distance stays as the record had it.
-    std::vector<std::int32_t> bearingOffsets(glyf.glyphs.size(), 0);
-    const auto keptComposite = [](const bm::Glyph *glyph) -> bm::TrueTypeData * {
-        bm::TrueTypeData *data = glyph ? glyph->ttData() : nullptr;
-        return data && !glyph->components.empty() && data->state != bm::sDecomposed ? data : nullptr;
-    };
-    for (std::size_t i = 0; i < glyf.glyphs.size(); ++i)
-        if (const bm::TrueTypeData *data = keptComposite(glyf.glyphs[i]))
-            bearingOffsets[i] = data->leftSideBearing - data->xMin;
-    glyf.prepare();
-    for (std::size_t i = 0; i < glyf.glyphs.size(); ++i)
-        if (bm::TrueTypeData *data = keptComposite(glyf.glyphs[i]))
-            data->leftSideBearing = static_cast<std::int16_t>(std::clamp(data->xMin + bearingOffsets[i], -32768, 32767));
+    // Composites get the boxes of their outlines and bearings to match.
+    requireTable<tGlyf>(file, "glyf").prepare();
 }
 
 void setFontBox(tHead &head, FontFile &file)

@@ -82,9 +82,10 @@ private:
     void writeComposite(const BinaryStream &s, const bm::Glyph &glyph) const;
 };
 
-// How far a simple glyph's points are moved in memory from the file's frame: its left side
-// bearing minus its xMin, so that its left edge sits at the bearing. The writer moves them
-// back, and component offsets are corrected by the mapped shift both ways.
+// How far a glyph's outline is moved in memory from the file's frame: its left side bearing
+// minus its xMin, as renderers move it (a composite's bearing is that of the component that
+// gives its metrics, when one does). Simple glyphs' points and composites' offsets move by it
+// when read and back when written; offsets also take up their base's mapped shift.
 std::int16_t trueTypeReadShift(const bm::TrueTypeData &data);
 
 // A component that the composite writer leaves out: its 2x2 part is degenerate, so it

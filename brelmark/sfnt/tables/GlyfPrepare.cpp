@@ -45,15 +45,10 @@ bool isCompositeRecord(const bm::Glyph &glyph, const bm::TrueTypeData &data)
     return !glyph.components.empty() && data.state != bm::sDecomposed;
 }
 
+// The leaf's points rather than its stored box: a box read from a file lies in the file's
+// frame, not in that of the points, and need not be tight.
 void addLeafBox(const bm::TrueTypeData &data, const bm::Matrix &m, bm::Rect &box)
 {
-    if (data.points.empty())
-        return; // an empty leaf (a space) has no outline to bound
-    if (m.m12 == 0 && m.m21 == 0) {
-        box.include(m.map(bm::Point(data.xMin, data.yMin)));
-        box.include(m.map(bm::Point(data.xMax, data.yMax)));
-        return;
-    }
     for (const bm::TrueTypePoint &p : data.points)
         box.include(m.map(bm::Point(p.x, p.y)));
 }
@@ -100,6 +95,9 @@ void prepareComposite(const tGlyf &glyf, std::int32_t id, tMaxp &maxp)
         data.xMax = glyfBoxCoordinate(std::ceil(tally.box.x2));
         data.yMax = glyfBoxCoordinate(std::ceil(tally.box.y2));
     }
+    // The box now bounds the outline where it draws, so the composite is written in that
+    // frame: renderers move it by its bearing minus its xMin, which becomes 0.
+    data.leftSideBearing = data.xMin;
     raiseTo(maxp.maxCompositePoints, tally.points);
     raiseTo(maxp.maxCompositeContours, tally.contours);
     raiseTo(maxp.maxComponentDepth, static_cast<std::size_t>(depth));

@@ -190,6 +190,8 @@ void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
     bm::TrueTypeData &data = *glyph.ttData();
     std::vector<bm::Point> compositePoints; // the transformed points of the components so far
     std::uint16_t flags = 0;
+    bool metricsFromComponent = false;
+    std::int16_t componentShift = 0;
     do {
         flags = s.readUInt16();
         const std::uint16_t id = s.readUInt16();
@@ -206,7 +208,7 @@ void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
         const bm::TrueTypeData &baseData = *base.ttData();
         if (flags & ARGS_ARE_XY_VALUES) {
             // The base's points were moved when read: the offset moves back by as much.
-            const double shift = base.components.empty() ? trueTypeReadShift(baseData) : 0;
+            const double shift = trueTypeReadShift(baseData);
             m.dx = first - m.m11 * shift;
             m.dy = second - m.m12 * shift;
         } else if (static_cast<std::size_t>(first) < compositePoints.size()
@@ -221,7 +223,18 @@ void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
         component.name = base.name.empty() ? std::to_string(id) : base.name;
         component.matrix = m;
         glyph.components.push_back(component);
+        if (flags & USE_MY_METRICS) {
+            metricsFromComponent = true;
+            componentShift = trueTypeReadShift(baseData);
+        }
     } while (flags & MORE_COMPONENTS);
+    // Renderers place a composite by the metrics of the component that gives them, else by
+    // its own bearing and box; it moves by as much as a simple glyph would.
+    if (metricsFromComponent)
+        data.leftSideBearing = static_cast<std::int16_t>(std::clamp(data.xMin + componentShift, -32768, 32767));
+    const std::int16_t shift = trueTypeReadShift(data);
+    for (bm::Component &component : glyph.components)
+        component.matrix.dx += shift;
     if (flags & WE_HAVE_INSTRUCTIONS) {
         const std::uint16_t count = s.readUInt16();
         if (count >= 1 && count <= 65534)

@@ -72,14 +72,13 @@ void writeComponentScale(const BinaryStream &s, std::uint16_t flags, const bm::M
 }
 
 // The component's matrix with the offset the file holds: the base's points go back to the
-// file's frame when written, so the offset takes up their mapped shift.
-bm::Matrix fileComponentMatrix(bm::Matrix m, const bm::Glyph *base)
+// file's frame when written, and so does the composite itself, so the offset takes up the
+// base's mapped shift less the composite's own.
+bm::Matrix fileComponentMatrix(bm::Matrix m, const bm::Glyph *base, std::int16_t ownShift)
 {
     const bm::TrueTypeData *data = base ? base->ttData() : nullptr;
-    if (!data || (!base->components.empty() && data->state != bm::sDecomposed))
-        return m;
-    const double shift = trueTypeReadShift(*data);
-    m.dx += m.m11 * shift;
+    const double shift = data ? trueTypeReadShift(*data) : 0;
+    m.dx += m.m11 * shift - ownShift;
     m.dy += m.m12 * shift;
     return m;
 }
@@ -157,7 +156,7 @@ void tGlyf::writeComposite(const BinaryStream &s, const bm::Glyph &glyph) const
         const std::int32_t id = glyphIdOfName(written[k]->name);
         if (id < 0)
             throw Exception{kGlyphIndexOutOfRange};
-        const bm::Matrix m = fileComponentMatrix(written[k]->matrix, glyphs[id]);
+        const bm::Matrix m = fileComponentMatrix(written[k]->matrix, glyphs[id], trueTypeReadShift(data));
         flags = componentFlags(written.size() - k, glyph, m);
         s.writeUInt16(flags);
         s.writeUInt16(static_cast<std::uint16_t>(id));

@@ -2,7 +2,6 @@
 
 #include "brelmark/geometry/Point.h"
 #include "brelmark/glyphs/BrelmarkData.h"
-#include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/records/Layer.h"
 #include "brelmark/records/Shape.h"
 
@@ -40,14 +39,6 @@ OutlineCycle cycleOf(const bm::Contour &contour, bool rounding = false)
         cycle.push_back({node.kind < bm::bmOFFCURVE, p});
     }
     return cycle;
-}
-
-// FreeType moves a composite by its hmtx side bearing minus its glyf xMin; the import keeps
-// composites where the file puts them (simple glyphs it moves as FreeType does).
-double freeTypeCompositeShift(const bm::Glyph &glyph)
-{
-    const bm::TrueTypeData *data = glyph.ttData();
-    return data && !glyph.components.empty() ? data->leftSideBearing - data->xMin : 0;
 }
 
 bool near(const bm::Point &a, const bm::Point &b, double tolerance)
@@ -145,13 +136,12 @@ void expectOutlinesOfFreeType(const std::string &path)
         bm::Glyph copy(*byIndex.at(static_cast<std::int32_t>(expected.index)));
         const bool scaled = scalesComponents(copy, glyphs);
         const double tolerance = scaled ? kScaledComponentTolerance : kExactTolerance;
-        const bm::Matrix back = bm::Matrix::translation(-freeTypeCompositeShift(copy), 0);
         copy.decompose(glyphs);
         const std::vector<bm::Contour> got = activeContours(copy);
         std::vector<OutlineCycle> wanted;
         for (const bm::Contour &contour : expected.contours)
             if (contour.nodes.size() > 1) // the layer conversion drops one-point contours
-                wanted.push_back(withoutImpliedPoints(cycleOf(contour.transformedCopy(back)), tolerance));
+                wanted.push_back(withoutImpliedPoints(cycleOf(contour), tolerance));
         if (got.size() != wanted.size()) {
             ADD_FAILURE() << copy.name << ": " << got.size() << " contours instead of " << wanted.size();
             if (++mismatches > 100000)
@@ -175,8 +165,9 @@ void expectOutlinesOfFreeType(const std::string &path)
 // Every imported glyph, composites decomposed, has FreeType's points and contours.
 TEST(ImportedOutlines, EqualFreeTypes)
 {
-    for (const std::string &path : {bmtest::systemFont("DejaVuSans.ttf"), bmtest::systemFont("NotoSans-Regular.ttf"),
-                                     std::string(kNimbusRomanBold)}) {
+    // The condensed DejaVu places composites by the metrics of a component.
+    for (const std::string &path : {bmtest::systemFont("DejaVuSans.ttf"), bmtest::systemFont("DejaVuSansCondensed.ttf"),
+                                     bmtest::systemFont("NotoSans-Regular.ttf"), std::string(kNimbusRomanBold)}) {
         if (path.empty() || !std::ifstream(path)) {
             ADD_FAILURE() << "test font missing: " << path;
             continue;

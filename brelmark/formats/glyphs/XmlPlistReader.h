@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brelmark/formats/glyphs/PlistVariant.h"
+#include "brelmark/xml/XmlTree.h"
 
 #include <string>
 #include <string_view>
@@ -19,30 +20,14 @@ public:
     const std::string &error() const { return error_; }
 
 private:
-    struct Tag {
-        std::string name;
-        bool closing = false;
-        bool empty = false; // <name/>
-    };
-
-    bool fail(const std::string &message);
-    bool atEnd() const { return pos_ >= text_.size(); }
-    bool startsWith(std::string_view s) const { return text_.substr(pos_, s.size()) == s; }
-    bool skipPast(std::string_view terminator);
-    bool skipMarkup();
-    bool skipDoctype();
-    bool readTag(Tag &tag);
-    bool expectEndTag(const std::string &name);
-    bool readText(const std::string &elementName, std::string &out);
-    bool readEntity(std::string &out);
-    bool readValue(const Tag &tag, int depth, PlistVariant &out);
-    bool readDict(const Tag &tag, int depth, PlistVariant &out);
-    bool readArray(const Tag &tag, int depth, PlistVariant &out);
-    bool readScalar(const Tag &tag, PlistVariant &out);
-    int lineAt(std::size_t pos) const;
+    bool fail(const bm::XmlElement &at, const std::string &message);
+    bool readValue(bm::XmlElement &element, int depth, PlistVariant &out);
+    bool readDict(bm::XmlElement &element, int depth, PlistVariant &out);
+    bool readArray(bm::XmlElement &element, int depth, PlistVariant &out);
+    bool readScalar(bm::XmlElement &element, PlistVariant &out);
+    bool takeText(bm::XmlElement &element, std::string &out);
 
     std::string_view text_;
-    std::size_t pos_ = 0;
     std::string error_;
 };
 

@@ -77,11 +77,11 @@ void forEachDeclaration(std::string_view style, Declare declare)
     }
 }
 
-std::vector<bm::GradientStop> gradientStops(const XmlElement &gradient)
+std::vector<bm::GradientStop> gradientStops(const bm::XmlElement &gradient)
 {
     std::vector<bm::GradientStop> stops;
     double previous = 0;
-    for (const XmlElement &stop : gradient.children) {
+    for (const bm::XmlElement &stop : gradient.children) {
         if (stop.localName() != "stop")
             continue;
         bm::GradientStop s;
@@ -125,7 +125,7 @@ bm::Matrix contourBox(const bm::ContourList &contours)
 
 } // namespace
 
-bool PaintState::apply(const XmlElement &element)
+bool PaintState::apply(const bm::XmlElement &element)
 {
     const double inheritedOpacity = opacity;
     opacity = 1;
@@ -199,14 +199,14 @@ bm::Brush PaintResolver::brush(const Paint &paint, double opacity, const bm::Con
     return bm::Brush(bm::bkSolid, c);
 }
 
-bool PaintResolver::gradientBrush(const XmlElement &gradient, double opacity, const bm::ContourList &contours,
+bool PaintResolver::gradientBrush(const bm::XmlElement &gradient, double opacity, const bm::ContourList &contours,
                                   bm::Brush &brush) const
 {
     const std::string kind = gradient.localName();
     if (kind != "linearGradient" && kind != "radialGradient")
         return false;
     // Attributes and stops not on the gradient itself come from the ones it links to.
-    std::vector<const XmlElement *> chain{&gradient};
+    std::vector<const bm::XmlElement *> chain{&gradient};
     for (int i = 0; i < kMaxGradientLinks; ++i) {
         const std::string *href = chain.back()->attribute("xlink:href");
         href = href ? href : chain.back()->attribute("href");
@@ -216,13 +216,13 @@ bool PaintResolver::gradientBrush(const XmlElement &gradient, double opacity, co
         chain.push_back(next->second);
     }
     const auto attribute = [&](const char *name) -> const std::string * {
-        for (const XmlElement *e : chain)
+        for (const bm::XmlElement *e : chain)
             if (const std::string *value = e->attribute(name))
                 return value;
         return nullptr;
     };
     std::vector<bm::GradientStop> stops;
-    for (const XmlElement *e : chain)
+    for (const bm::XmlElement *e : chain)
         if (stops.empty())
             stops = gradientStops(*e);
     if (stops.empty())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brelmark/formats/svg/SvgXml.h"
 #include "brelmark/records/Brush.h"
 #include "brelmark/records/Shape.h"
+#include "brelmark/xml/XmlTree.h"
 
 #include <map>
 #include <string>
@@ -35,7 +35,7 @@ struct PaintState {
 
     // The element's presentation attributes, then its style attribute. False when the
     // element is not displayed at all.
-    bool apply(const XmlElement &element);
+    bool apply(const bm::XmlElement &element);
     // The paint with currentColor replaced by the color property.
     Paint effective(const Paint &paint) const;
 
@@ -46,16 +46,16 @@ private:
 // Brushes of paints; gradients come from the document's elements by id.
 class PaintResolver {
 public:
-    explicit PaintResolver(const std::map<std::string, const XmlElement *> &ids) : ids_(ids) {}
+    explicit PaintResolver(const std::map<std::string, const bm::XmlElement *> &ids) : ids_(ids) {}
 
     // The contours are the shape's, in its own coordinates: a gradient in bounding-box
     // units spans their box.
     bm::Brush brush(const Paint &paint, double opacity, const bm::ContourList &contours) const;
 
 private:
-    const std::map<std::string, const XmlElement *> &ids_;
+    const std::map<std::string, const bm::XmlElement *> &ids_;
 
-    bool gradientBrush(const XmlElement &gradient, double opacity, const bm::ContourList &contours,
+    bool gradientBrush(const bm::XmlElement &gradient, double opacity, const bm::ContourList &contours,
                        bm::Brush &brush) const;
 };
 

@@ -5,8 +5,8 @@
 #include "brelmark/formats/svg/SvgPathReader.h"
 #include "brelmark/formats/svg/SvgNumberScanner.h"
 #include "brelmark/formats/svg/SvgPaint.h"
-#include "brelmark/formats/svg/SvgXml.h"
 #include "brelmark/sfnt/tables/EmbeddedPng.h"
+#include "brelmark/xml/XmlTree.h"
 
 #include <cmath>
 #include <istream>
@@ -21,7 +21,16 @@ namespace {
 // References may nest (a use of a group holding a use ...); deeper ones draw nothing.
 constexpr int kMaxUseDepth = 8;
 
-const std::string *hrefOf(const XmlElement &element)
+// Pictures in the wild use entities their document type defines; those we never read stay as
+// written rather than refusing the picture.
+bm::XmlReadOptions svgXmlOptions()
+{
+    bm::XmlReadOptions options;
+    options.keepUnknownReferences = true;
+    return options;
+}
+
+const std::string *hrefOf(const bm::XmlElement &element)
 {
     const std::string *href = element.attribute("xlink:href");
     return href ? href : element.attribute("href");
@@ -42,10 +51,10 @@ class PictureDrawer {
 public:
     bm::ShapeList shapes;
 
-    explicit PictureDrawer(const XmlElement &root) : paints_(ids_) { collectIds(root); }
+    explicit PictureDrawer(const bm::XmlElement &root) : paints_(ids_) { collectIds(root); }
 
     // False when the document asks for more drawing than the cap allows.
-    bool draw(const XmlElement &element, const PaintState &parent, const bm::Matrix &ctm, int useDepth)
+    bool draw(const bm::XmlElement &element, const PaintState &parent, const bm::Matrix &ctm, int useDepth)
     {
         const std::string name = element.localName();
         if (isNeverDrawn(name))
@@ -72,27 +81,27 @@ public:
     }
 
 private:
-    std::map<std::string, const XmlElement *> ids_;
+    std::map<std::string, const bm::XmlElement *> ids_;
     PaintResolver paints_;
     std::size_t drawn_ = 0;
 
-    void collectIds(const XmlElement &element)
+    void collectIds(const bm::XmlElement &element)
     {
         if (const std::string *id = element.attribute("id"))
             ids_.emplace(*id, &element);
-        for (const XmlElement &child : element.children)
+        for (const bm::XmlElement &child : element.children)
             collectIds(child);
     }
 
-    bool drawChildren(const XmlElement &element, const PaintState &state, const bm::Matrix &m, int useDepth)
+    bool drawChildren(const bm::XmlElement &element, const PaintState &state, const bm::Matrix &m, int useDepth)
     {
-        for (const XmlElement &child : element.children)
+        for (const bm::XmlElement &child : element.children)
             if (!draw(child, state, m, useDepth))
                 return false;
         return true;
     }
 
-    bool drawUse(const XmlElement &element, const PaintState &state, const bm::Matrix &m, int useDepth)
+    bool drawUse(const bm::XmlElement &element, const PaintState &state, const bm::Matrix &m, int useDepth)
     {
         const std::string *href = hrefOf(element);
         if (!href || href->empty() || (*href)[0] != '#' || useDepth >= kMaxUseDepth)
@@ -108,7 +117,7 @@ private:
         return draw(*target->second, state, placed, useDepth + 1);
     }
 
-    void drawOutline(const XmlElement &element, const std::string &name, const PaintState &state,
+    void drawOutline(const bm::XmlElement &element, const std::string &name, const PaintState &state,
                      const bm::Matrix &m)
     {
         bm::ContourList contours;
@@ -131,7 +140,7 @@ private:
         shapes.push_back(std::move(shape));
     }
 
-    static void readOutline(const XmlElement &element, const std::string &name, bm::ContourList &contours)
+    static void readOutline(const bm::XmlElement &element, const std::string &name, bm::ContourList &contours)
     {
         const auto length = [&](const char *attribute) { return readLength(element.attribute(attribute), 0); };
         if (name == "path") {
@@ -175,7 +184,7 @@ private:
             path.close();
     }
 
-    static void drawRect(PathBuilder &path, double x, double y, double w, double h, const XmlElement &element)
+    static void drawRect(PathBuilder &path, double x, double y, double w, double h, const bm::XmlElement &element)
     {
         if (w <= 0 || h <= 0)
             return;
@@ -211,7 +220,7 @@ private:
 
     // A PNG image embedded as a data URI. Its rows run down from (x, y) in user space, as
     // the rows of the picture do from the shape's origin.
-    void drawImage(const XmlElement &element, const PaintState &state, const bm::Matrix &m)
+    void drawImage(const bm::XmlElement &element, const PaintState &state, const bm::Matrix &m)
     {
         const std::string *href = hrefOf(element);
         static const std::string pngPrefix = "data:image/png;base64,";
@@ -265,8 +274,10 @@ bool SvgPictureParser::parseStream(std::istream &stream, bm::ShapeList &shapes)
 bool SvgPictureParser::parseText(const std::string &text, bm::ShapeList &shapes)
 {
     try {
-        XmlElement root;
-        if (text.size() > kMaxDocumentBytes || !readXmlTree(text, root) || root.localName() != "svg")
+        bm::XmlElement root;
+        std::string error;
+        if (text.size() > kMaxDocumentBytes || !bm::readXmlTree(text, root, error, svgXmlOptions())
+            || root.localName() != "svg")
             return false;
         PictureDrawer drawer(root);
         if (!drawer.draw(root, PaintState(), bm::Matrix(), 0))

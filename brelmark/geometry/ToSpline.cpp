@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace bm {
 
@@ -153,62 +154,65 @@ void ToSpline::convertFromHandles(const Curves &curves, bool single)
     emitRow(splineEnds(curves), true, single);
 }
 
+// Curves that hardly leave their end points: one point at the second handle.
+bool ToSpline::emitIfTiny(const Curves &curves, bool single, const std::function<bool(const Curve &)> &tiny)
+{
+    if (!splineAll(curves, tiny))
+        return false;
+    emitRow(splineRow(curves, [](const Curve &c) { return c.q2; }), false, single);
+    emitRow(splineEnds(curves), true, single);
+    return true;
+}
+
+// A half whose own tangents are known is converted one level deeper.
+void ToSpline::convertHalf(const Curves &halves, bool single)
+{
+    ++depth_;
+    if (single)
+        convertCurve(halves.front());
+    else
+        convertCurves(halves);
+    --depth_;
+}
+
+// The half next to a missing tangent gets one point close to its other handle.
+void ToSpline::emitRetractedHalf(const Curves &halves, bool single, const std::function<Point(const Curve &)> &near)
+{
+    if (splineAll(halves, splineCollapsed))
+        return;
+    if (!splineAll(halves, [](const Curve &h) { return h.isFlat(kFlatnessTolerance); }))
+        emitRow(splineRow(halves, near), false, single);
+    emitRow(splineEnds(halves), true, single);
+}
+
 // Without a start tangent the curve is halved: the first half gets one point close to its
 // end handle, the second half is converted on its own.
 void ToSpline::convertRetractedStart(const Curves &curves, bool single)
 {
-    const auto tiny = [](const Curve &c) {
-        return splineWithin(c.q0, c.q2, kSplineTinyExtent) && splineWithin(c.q2, c.q3, kSplineTinyExtent);
-    };
-    if (splineAll(curves, tiny)) {
-        emitRow(splineRow(curves, [](const Curve &c) { return c.q2; }), false, single);
-        emitRow(splineEnds(curves), true, single);
+    if (emitIfTiny(curves, single, [](const Curve &c) {
+            return splineWithin(c.q0, c.q2, kSplineTinyExtent) && splineWithin(c.q2, c.q3, kSplineTinyExtent);
+        }))
         return;
-    }
     Curves firsts;
     Curves seconds;
     splitSplineHalves(curves, firsts, seconds);
-    if (!splineAll(firsts, splineCollapsed)) {
-        if (!splineAll(firsts, [](const Curve &h) { return h.isFlat(kFlatnessTolerance); }))
-            emitRow(splineRow(firsts, [](const Curve &h) { return h.q3 + (h.q2 - h.q3) * kSplineRetractedReach; }),
-                    false, single);
-        emitRow(splineEnds(firsts), true, single);
-    }
-    ++depth_;
-    if (single)
-        convertCurve(seconds.front());
-    else
-        convertCurves(seconds);
-    --depth_;
+    emitRetractedHalf(firsts, single, [](const Curve &h) { return h.q3 + (h.q2 - h.q3) * kSplineRetractedReach; });
+    convertHalf(seconds, single);
 }
 
 // Without an end tangent: the first half is converted on its own, the second half gets one
 // point close to its start handle.
 void ToSpline::convertRetractedEnd(const Curves &curves, bool single)
 {
-    const auto tiny = [](const Curve &c) {
-        return splineWithin(c.q0, c.q1, kSplineTinyExtent) && splineWithin(c.q1, c.q2, kSplineTinyExtent);
-    };
-    if (splineAll(curves, tiny)) {
-        emitRow(splineRow(curves, [](const Curve &c) { return c.q2; }), false, single);
-        emitRow(splineEnds(curves), true, single);
+    if (emitIfTiny(curves, single, [](const Curve &c) {
+            return splineWithin(c.q0, c.q1, kSplineTinyExtent) && splineWithin(c.q1, c.q2, kSplineTinyExtent);
+        }))
         return;
-    }
     Curves firsts;
     Curves seconds;
     splitSplineHalves(curves, firsts, seconds);
-    ++depth_;
-    if (single)
-        convertCurve(firsts.front());
-    else
-        convertCurves(firsts);
-    --depth_;
-    if (splineAll(seconds, splineCollapsed))
-        return;
-    if (!splineAll(seconds, [](const Curve &k) { return k.isFlat(kFlatnessTolerance); }))
-        emitRow(splineRow(seconds, [](const Curve &k) { return k.q0 + (k.q1 - k.q0) * kSplineRetractedReach; }),
-                false, single);
-    emitRow(splineEnds(seconds), true, single);
+    convertHalf(firsts, single);
+    emitRetractedHalf(seconds, single, [](const Curve &k) { return k.q0 + (k.q1 - k.q0) * kSplineRetractedReach; });
 }
 
 // One off-curve point where the two handle lines cross.

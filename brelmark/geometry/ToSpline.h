@@ -4,6 +4,7 @@
 #include "brelmark/geometry/Point.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace bm {
@@ -48,6 +49,9 @@ private:
     void convertFromHandles(const Curves &curves, bool single);
     void convertRetractedStart(const Curves &curves, bool single);
     void convertRetractedEnd(const Curves &curves, bool single);
+    bool emitIfTiny(const Curves &curves, bool single, const std::function<bool(const Curve &)> &tiny);
+    void convertHalf(const Curves &halves, bool single);
+    void emitRetractedHalf(const Curves &halves, bool single, const std::function<Point(const Curve &)> &near);
     bool tryOne(const Curves &curves, bool single);
     bool tryTwo(const Curves &curves, bool single);
     void convertRuns(const Curves &curves, bool single);

@@ -94,12 +94,6 @@ void setFixedPitchPanose(bm::Panose &panose)
 
 } // namespace
 
-void prepareTrueTypeOutlines(FontFile &file)
-{
-    // Composites get the boxes of their outlines and bearings to match.
-    requireTable<tGlyf>(file, "glyf").prepare();
-}
-
 void setFontBox(tHead &head, FontFile &file)
 {
     // Every glyph with points or kept components counts, composites included.
@@ -140,7 +134,7 @@ void Writer::fillFontWideValuesBeforeLayout(FontFile &file)
     cmap.remapSymbolCodes = style->coding.symbol && postScript;
 
     if (!postScript)
-        prepareTrueTypeOutlines(file); // before the tables that read the glyph records
+        requireTable<tGlyf>(file, "glyf").prepare(); // before the tables that read the glyph records
     requireTable<tName>(file, "name").prepare();
     cmap.prepare();
     requireTable<tHmtx>(file, "hmtx").prepare();

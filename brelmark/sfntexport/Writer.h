@@ -137,8 +137,6 @@ private:
     void finishHead(FontFile &file);
 };
 
-// Completes the "glyf" records; a composite's left side bearing moves with its new box.
-void prepareTrueTypeOutlines(FontFile &file);
 // head's box from the TrueType records of the container's glyphs.
 void setFontBox(tHead &head, FontFile &file);
 // The head date (seconds since 1904) of a UTC calendar time.

@@ -116,7 +116,6 @@ void completeHeaderValues(ImportContext &context)
     storeVersion(head, style.names);
     style.metrics.curveTension = context.font->measureCurveTension(std::string());
     style.completeNames();
-    context.instanceCount = static_cast<std::int32_t>(style.axes.masters.size());
 }
 
 } // namespace ot

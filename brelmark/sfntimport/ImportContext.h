@@ -38,9 +38,6 @@ struct ImportContext {
 
     bool cff = false;                            // sfnt version "OTTO"
     std::map<std::string, std::int32_t> nameMap; // glyph name -> glyph id, while naming glyphs
-    std::int32_t instanceCount = 0;              // named instances, counted with the header values
-    bool kerningFromFeature = false;             // the GPOS "kern" feature gave the kerning
-    std::map<std::int32_t, std::int32_t> renamedGlyphs; // old glyph-name atom -> new one
 
     // Colour glyphs of the COLR stage, for the glyph list stage.
     std::set<std::int32_t> colourBaseGlyphs;

@@ -51,7 +51,7 @@ void readKernTable(ImportContext &context)
 void readKerning(ImportContext &context)
 {
     const bm::Opt_OTImport &options = *context.options;
-    if (!options.readKerningFromTable || context.kerningFromFeature || !context.file->table(tagOfText("kern"), false))
+    if (!options.readKerningFromTable || !context.file->table(tagOfText("kern"), false))
         return;
     try {
         readKernTable(context);

@@ -1,11 +1,15 @@
 // Import plus export of DejaVu Sans. Target: under 500 ms in Release.
+// "bench_export --once <font> <output>" instead imports and exports one named file and
+// exits: the whole-process mode that bench/compare-fontforge times.
 #include "bench/BenchImport.h"
+#include "bench/export/WholeProcess.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/sfntexport/Writer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -49,4 +53,12 @@ BENCHMARK(BM_ImportExportDejaVuSans)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--once")
+        return benchexport::importAndExportOnce(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

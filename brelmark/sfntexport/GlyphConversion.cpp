@@ -30,7 +30,15 @@ void GlyphConversion::setOptions(const bm::Options &options)
 bm::Ref<bm::Glyph> GlyphConversion::exportRecord(const bm::Glyph &glyph)
 {
     bm::Ref<bm::Glyph> record = bm::Ref<bm::Glyph>::adopt(new bm::Glyph());
-    record->assign(glyph, true);
+    record->assign(glyph, false);
+    // Only the TrueType record is rewritten by the export; the other kinds are read only,
+    // so they are shared instead of copied layer by layer.
+    for (const auto &entry : glyph.data) {
+        if (entry.first != bm::dtTrueType)
+            record->data.emplace(entry.first, entry.second);
+        else if (bm::GlyphData *copy = entry.second->copy())
+            record->data.emplace(entry.first, bm::Ref<bm::GlyphData>::adopt(copy));
+    }
     return record;
 }
 

@@ -39,8 +39,8 @@ public:
     // Takes a new copy of the options; the direction flag follows CorrectDirection.
     void setOptions(const bm::Options &options);
 
-    // A new glyph that copies the glyph with copies of its data: the export changes the
-    // copy's TrueType record, never the font's glyph.
+    // A new glyph that copies the glyph with a copy of its TrueType record, which the
+    // export may rewrite, and shares its other data, which the export only reads.
     static bm::Ref<bm::Glyph> exportRecord(const bm::Glyph &glyph);
     // The layer whose outline is exported, or none.
     bm::Layer *exportLayer(bm::BrelmarkData *data) const;

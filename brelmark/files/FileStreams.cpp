@@ -31,4 +31,21 @@ bool openIOFileStream(std::fstream &stream, const std::string &path, std::ios::o
     return openFileStreamBuffer(stream, path, mode);
 }
 
+bool readFileBytes(const std::string &path, std::vector<std::uint8_t> &bytes)
+{
+    bytes.clear();
+    std::ifstream stream;
+    if (!openFileStream(stream, path) || !stream.seekg(0, std::ios::end))
+        return false;
+    const std::streamoff size = stream.tellg();
+    if (size < 0 || !stream.seekg(0))
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!stream.read(reinterpret_cast<char *>(bytes.data()), size)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 } // namespace bm

@@ -7,11 +7,12 @@
 #include "brelmark/importer/IoException.h"
 #include "brelmark/importer/MacFontFile.h"
 #include "brelmark/importer/SourceFormat.h"
+#include "brelmark/sfnt/ByteInput.h"
 
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace bm {
 
@@ -91,9 +92,11 @@ bool FontImporter::runFile(ImportKind kind)
     case ImportKind::sfnt: {
         if (alreadyRegistered())
             return true;
-        std::ifstream in;
-        if (!openFileStream(in, joinedPath()))
+        // Read once into memory: the parser seeks table by table.
+        std::vector<std::uint8_t> bytes;
+        if (!readFileBytes(joinedPath(), bytes))
             throw io::Exception{io::kPathNotReadable};
+        ot::ByteInput in(bytes);
         return importSfnt(in, false);
     }
     case ImportKind::collection:

@@ -6,10 +6,10 @@
 #include "brelmark/importer/SourceFormat.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/sfnt/BinaryStream.h"
+#include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfntimport/Parser.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -64,9 +64,10 @@ bool FontImporter::importFromTableSource(const Options *importOptions, ot::Table
 
 bool FontImporter::importCollection()
 {
-    std::ifstream in;
-    if (!openFileStream(in, joinedPath()))
+    std::vector<std::uint8_t> bytes;
+    if (!readFileBytes(joinedPath(), bytes))
         throw io::Exception{io::kPathNotReadable};
+    ot::ByteInput in(bytes);
     const ot::BinaryStream stream(&in);
     const std::uint64_t fileSize = stream.bytesLeft();
     if (stream.readUInt32() != kCollectionTag)

@@ -41,16 +41,15 @@ bool Writer::write(const bm::Options &writeOptions, bool withoutSignature)
         return false;
     noSignature = withoutSignature;
     try {
-        if (writerOptions().postScriptOutlines || !writerOptions().twoPassWrite) {
-            FontFile file(outputStream);
-            return buildTablesCLocale(options, file);
-        }
-        // Two passes: built and written in memory, then copied to the output as written.
+        // Built and written in memory first: table writers seek and read back for the
+        // checksums, which costs a system call each on a file.
         std::stringstream memory(std::ios::in | std::ios::out | std::ios::binary);
         FontFile file(&memory);
         if (!buildTablesCLocale(options, file))
             return false;
-        // The output is read back for the checksums, so it takes both sides of the stream.
+        if (writerOptions().postScriptOutlines || !writerOptions().twoPassWrite)
+            return copyToOutput(memory);
+        // The second pass writes the file again, to the output as given.
         file.outputStream = std::make_unique<BinaryStream>(outputStream);
         file.write(true, noSignature);
         return true;
@@ -62,6 +61,13 @@ bool Writer::write(const bm::Options &writeOptions, bool withoutSignature)
         std::cerr << "OT file write error: something is wrong.\n";
     }
     return false;
+}
+
+bool Writer::copyToOutput(std::stringstream &memory)
+{
+    const std::string bytes = memory.str();
+    outputStream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return outputStream->good();
 }
 
 bool Writer::buildTablesCLocale(const bm::Options &writeOptions, FontFile &file)

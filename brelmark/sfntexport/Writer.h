@@ -98,6 +98,7 @@ private:
 
     const bm::WriterOptions &writerOptions() const { return options.writerOptions; }
     bool symbolNames() const;
+    bool copyToOutput(std::stringstream &memory);
 
     void createBaseTables(FontFile &file);
     bm::GlyphVector &createOutlineTable(FontFile &file);

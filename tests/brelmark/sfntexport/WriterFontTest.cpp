@@ -223,9 +223,10 @@ TEST_F(WriterStoredTables, LayoutTablesAreDroppedAndReportedWhenTheGlyphOrderCha
 
 TEST_F(WriterStoredTables, RenamedGlyphCountsAsAChangedOrder)
 {
-    source.font.glyphAt(1)->setName("box");
+    source.font.glyphAt(2)->setName("rhombus"); // not a component of another glyph
     source.font.rebuildIndexes();
     const writertest::ExportResult result = source.write();
+    ASSERT_TRUE(result.ok) << result.messages;
     EXPECT_FALSE(DecodedFont(result.bytes).has("GSUB"));
 }
 

@@ -90,6 +90,20 @@ void appendCffSnapStems(const std::vector<double> &a, std::vector<bm::Stem> &ste
     }
 }
 
+// The container's hmtx; none without a container, or when hmtx is missing or unreadable.
+tHmtx *cffHorizontalMetrics(FontFile *file)
+{
+    auto *hmtx = file ? dynamic_cast<tHmtx *>(file->table(tagOfText("hmtx"), false)) : nullptr;
+    if (!hmtx)
+        return nullptr;
+    try {
+        return hmtx->load() ? hmtx : nullptr;
+    } catch (const Exception &e) {
+        e.report(std::cerr);
+        return nullptr;
+    }
+}
+
 class CffTableReader {
 public:
     CffTableReader(tCff &table, std::vector<std::uint8_t> bytes) : t_(table), d_(*table.data), bytes_(std::move(bytes)) {}
@@ -107,6 +121,7 @@ private:
     std::vector<std::vector<double>> scalars_;
     std::vector<std::string> masterNames_;
     tHvar *hvar_ = nullptr;
+    tHmtx *hmtx_ = nullptr;
 
     CffTokenReader dictReader(std::size_t start, std::size_t size) const;
     void readTopDict(std::size_t start, std::size_t size);
@@ -119,6 +134,7 @@ private:
     void readEncoding();
     void readGlyphs();
     void readGlyph(std::size_t j, bm::Glyph &glyph);
+    void takeHmtxAdvance(std::size_t j, bm::Glyph &glyph) const;
     void setUpMasters();
     void placeMasterLayers(std::size_t j, bm::Glyph &glyph, std::vector<bm::Layer> &masters) const;
     std::string glyphName(std::size_t j) const;
@@ -438,10 +454,7 @@ void CffTableReader::readGlyphs()
     if (progress && n > 20000)
         (*progress)(1, 1);
     std::int64_t reported = -1;
-    tHmtx *hmtx = d_.isCff2 && d_.file ? dynamic_cast<tHmtx *>(d_.file->table(tagOfText("hmtx"), false))
-                                       : nullptr;
-    if (hmtx && !hmtx->load())
-        hmtx = nullptr;
+    hmtx_ = cffHorizontalMetrics(d_.file);
     for (std::size_t j = 0; j < n; ++j) {
         const std::int64_t percent = static_cast<std::int64_t>(j * 100 / n);
         if (progress && percent != reported) {
@@ -452,8 +465,7 @@ void CffTableReader::readGlyphs()
         auto *glyph = new bm::Glyph(glyphName(j));
         t_.glyphs.push_back(glyph);
         glyph->setAdvanceWidth(d_.fontDicts[d_.fdSelect[j]].defaultWidthX);
-        if (hmtx && j < hmtx->records.size())
-            glyph->setAdvanceWidth(hmtx->records[j].advance);
+        takeHmtxAdvance(j, *glyph);
         if (d_.charStrings.entrySize(j) == 0)
             continue;
         try {
@@ -475,6 +487,7 @@ void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)
     interpreter.nominalWidth = fd.nominalWidthX;
     if (!interpreter.run())
         throw Exception{kCffCharStringFailed};
+    takeHmtxAdvance(j, glyph);
     std::vector<bm::Layer> masters = interpreter.takeMasterLayers();
     bm::BrelmarkData *outlines = glyph.bmDataCreate();
     if (!masters.empty()) {
@@ -491,6 +504,14 @@ void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)
     const CffMatrix &m = t_.matrix;
     if (m != kCffIdentity)
         glyph.transform(bm::Matrix(m[0], m[1], m[2], m[3], m[4], m[5]), true);
+}
+
+// Renderers take the advance from hmtx whatever width the charstring carries: the
+// charstring's (or defaultWidthX) stands only where hmtx has no record.
+void CffTableReader::takeHmtxAdvance(std::size_t j, bm::Glyph &glyph) const
+{
+    if (hmtx_ && j < hmtx_->records.size())
+        glyph.setAdvanceWidth(hmtx_->records[j].advance);
 }
 
 void CffTableReader::setUpMasters()

@@ -6,7 +6,8 @@ namespace ot {
 
 constexpr std::size_t kMacGlyphNameCount = 258;
 
-// The standard Macintosh glyph order, with "NULL" at 1 and "CR" at 2.
+// The standard Macintosh glyph order: ".null" at 1 and "nonmarkingreturn" at 2, as every
+// post reader spells them.
 extern const char *const macGlyphNames[kMacGlyphNameCount];
 
 // Position of the name in the standard order, or -1.

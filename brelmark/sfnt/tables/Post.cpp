@@ -26,9 +26,6 @@ constexpr std::uint32_t kProductionGlyphNames = 2;
 constexpr std::uint16_t kNoCharacterCode = 0xFFFF;
 constexpr std::size_t kPostStringLimit = 255; // a length byte
 
-// Stored names end before their first "#".
-std::string postNameBefore(const std::string &name) { return name.substr(0, name.find('#')); }
-
 std::string standardPostName(std::int64_t index)
 {
     if (index < 0 || index >= static_cast<std::int64_t>(kMacGlyphNameCount))
@@ -36,12 +33,10 @@ std::string standardPostName(std::int64_t index)
     return macGlyphNames[index];
 }
 
+// Only the exact standard spelling takes a standard index: an alias such as "NULL" is
+// stored, so that other readers see the name the glyph was given.
 std::uint16_t postIndexOfName(const std::string &name, std::uint16_t &nextCustom)
 {
-    if (name == ".null" || name == "null" || name == "NULL")
-        return 1;
-    if (name == "nonmarkingreturn" || name == "CR")
-        return 2;
     const int standard = macGlyphNameIndex(name.c_str());
     if (standard >= 0)
         return static_cast<std::uint16_t>(standard);
@@ -200,14 +195,14 @@ std::string tPost::glyphName(std::uint32_t glyph) const
             return macGlyphNames[index];
         if (index - kMacGlyphNameCount >= names.size())
             throw Exception{kPostNameMissing};
-        return postNameBefore(names[index - kMacGlyphNameCount]);
+        return names[index - kMacGlyphNameCount];
     }
     case kPostVersion25:
         if (glyph >= glyphNameIndex.size())
             throw Exception{kPostNameMissing};
         return standardPostName(std::int64_t{glyph} + static_cast<std::int16_t>(glyphNameIndex[glyph]));
     case kPostVersion4:
-        return glyph < names.size() ? postNameBefore(names[glyph]) : std::string();
+        return glyph < names.size() ? names[glyph] : std::string();
     default:
         return {};
     }

@@ -97,7 +97,7 @@ TEST(GlyfRead, EmptyGlyphIsValidWithoutPoints)
 {
     SampleFont sample;
     const bm::Glyph &g = *sample.font->read().glyphs[1];
-    EXPECT_EQ(g.name, "NULL");
+    EXPECT_EQ(g.name, ".null");
     EXPECT_EQ(g.ttData()->state, bm::sValid);
     EXPECT_TRUE(g.ttData()->points.empty());
 }

@@ -52,8 +52,8 @@ inline Bytes outputBytes(const std::ostringstream &out)
 }
 
 // A container holding glyf bytes as its input, with maxp, hmtx, post (version 1.0: the
-// standard names .notdef, NULL, CR, space, exclam, quotedbl, ...), loca and head made in
-// memory. Glyph i lies at [offsets[i], offsets[i + 1]) of the glyf bytes.
+// standard names .notdef, .null, nonmarkingreturn, space, exclam, ...), loca and head made
+// in memory. Glyph i lies at [offsets[i], offsets[i + 1]) of the glyf bytes.
 class GlyfFont {
 public:
     GlyfFont(Bytes glyfBytes, const std::vector<std::uint32_t> &offsets, const std::vector<ot::HorizontalMetric> &metrics)

@@ -54,7 +54,7 @@ TEST(PostTable, Version3WrittenByHand)
 
 TEST(PostTable, BuildGivesStandardAndStoredNames)
 {
-    std::vector<std::string> names = {".notdef", "NULL", "CR", "space", "A", "A", "alpha"};
+    std::vector<std::string> names = {".notdef", ".null", "nonmarkingreturn", "space", "A", "A", "alpha"};
     ot::tPost table;
     table.build(names);
     EXPECT_EQ(table.glyphNameIndex, (std::vector<std::uint16_t>{0, 1, 2, 3, 36, 258, 259}));
@@ -73,8 +73,32 @@ TEST(PostTable, BuildGivesStandardAndStoredNames)
     std::vector<std::string> read;
     for (std::uint32_t glyph = 0; glyph < 7; ++glyph)
         read.push_back(back.glyphName(glyph));
-    EXPECT_EQ(read, (std::vector<std::string>{".notdef", "NULL", "CR", "space", "A", "A.1", "alpha"}));
+    EXPECT_EQ(read, (std::vector<std::string>{".notdef", ".null", "nonmarkingreturn", "space", "A", "A.1", "alpha"}));
     EXPECT_EQ(written(back), bytes);
+}
+
+// Only the exact standard names take indices below 258: an alias of one (as Noto's "NULL"
+// and "CR") is stored, or other readers would read the standard name in its place.
+TEST(PostTable, NameToIndex)
+{
+    struct Case {
+        const char *name;
+        std::uint16_t index;
+    };
+    const Case cases[] = {
+        {".null", 1}, {"nonmarkingreturn", 2}, {"space", 3}, {"A", 36}, {"Omega", 159}, {"dcroat", 257},
+        {"nonbreakingspace", 172}, {"NULL", 258}, {"CR", 258}, {"null", 258}, {"uni000D", 258},
+        {"a.sc", 258}, {"Space", 258},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> names = {".notdef", c.name};
+        ot::tPost table;
+        table.build(names);
+        EXPECT_EQ(table.glyphNameIndex.at(1), c.index) << c.name;
+        ot::tPost back;
+        readBytes(back, written(table));
+        EXPECT_EQ(back.glyphName(1), c.name);
+    }
 }
 
 TEST(PostTable, NameSpellingsAndUniqueness)
@@ -85,7 +109,7 @@ TEST(PostTable, NameSpellingsAndUniqueness)
         std::vector<std::string> unique;
     };
     const Case cases[] = {
-        {{".notdef", ".null", "nonmarkingreturn", "null"}, {0, 1, 2, 1}, {".notdef", ".null", "nonmarkingreturn", "null"}},
+        {{".notdef", ".null", "nonmarkingreturn", "null"}, {0, 1, 2, 258}, {".notdef", ".null", "nonmarkingreturn", "null"}},
         {{"a", "a", "a.1"}, {68, 258, 259}, {"a", "a.1", "a.1.1"}},
         {{"x", "", "x"}, {91, 0, 258}, {"x", "", "x.1"}},
         {{"dcroat", "Omega"}, {257, 159}, {"dcroat", "Omega"}},
@@ -113,7 +137,7 @@ TEST(PostTable, GlyphNamesOfEachVersion)
     v2.names = {"custom#1"};
     EXPECT_EQ(v2.glyphName(0), ".notdef");
     EXPECT_EQ(v2.glyphName(1), "space");
-    EXPECT_EQ(v2.glyphName(2), "custom"); // stored names end before "#"
+    EXPECT_EQ(v2.glyphName(2), "custom#1"); // stored names come back as stored
     EXPECT_EQ(v2.glyphName(5), "_");
     EXPECT_EQ(thrownCode([&] { v2.glyphName(6); }), ot::kPostNameMissing);
     v2.glyphNameIndex[3] = 259;
@@ -121,6 +145,8 @@ TEST(PostTable, GlyphNamesOfEachVersion)
 
     ot::tPost v1;
     v1.version = ot::kPostVersion1;
+    EXPECT_EQ(v1.glyphName(1), ".null");
+    EXPECT_EQ(v1.glyphName(2), "nonmarkingreturn");
     EXPECT_EQ(v1.glyphName(257), "dcroat");
     EXPECT_EQ(thrownCode([&] { v1.glyphName(300); }), ot::kPostNameMissing);
 

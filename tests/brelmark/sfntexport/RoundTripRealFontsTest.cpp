@@ -35,9 +35,10 @@
 
 namespace {
 
-// What FreeType sees of a font file: advances, and code points to glyphs.
+// What FreeType sees of a font file: advances, glyph names, and code points to glyphs.
 struct FreeTypeView {
     std::vector<long> advances;
+    std::vector<std::string> names;
     std::map<unsigned long, unsigned> glyphsByCode;
 };
 
@@ -53,6 +54,9 @@ FreeTypeView freeTypeView(const std::string &path)
             FT_Fixed advance = 0;
             FT_Get_Advance(face, FT_UInt(g), FT_LOAD_NO_SCALE, &advance);
             view.advances.push_back(advance);
+            char name[256] = "";
+            FT_Get_Glyph_Name(face, FT_UInt(g), name, sizeof name);
+            view.names.push_back(name);
         }
         FT_UInt index = 0;
         for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0; code = FT_Get_Next_Char(face, code, &index))
@@ -157,12 +161,28 @@ TEST_P(RoundTrip, CharacterMapNamesTheSameGlyphs)
     const FreeTypeView after = freeTypeView(exportedPath);
     ASSERT_FALSE(before.glyphsByCode.empty());
     EXPECT_EQ(before.glyphsByCode, after.glyphsByCode);
-    // The glyphs keep the names the import gave them (read back through our own post
-    // reader: FreeType spells the standard names "NULL" and "CR" differently).
+    // The glyphs keep the names the import gave them, for FreeType's post reader as for ours.
+    EXPECT_EQ(after.names, importedNames);
     writertest::DecodedFont written(exported.bytes);
     ot::tPost &post = written.table<ot::tPost>("post");
     for (std::size_t i = 0; i < importedNames.size(); ++i)
         ASSERT_EQ(post.glyphName(static_cast<std::uint32_t>(i)), importedNames[i]) << i;
+}
+
+// The first glyphs, as each font names them: Noto's "NULL" and "CR" are no spellings of
+// the standard ".null" and "nonmarkingreturn", and FreeType reads each back as given.
+TEST_P(RoundTrip, FirstGlyphsKeepTheirNamesForFreeType)
+{
+    const std::map<std::string, std::vector<std::string>> firstNames = {
+        {"DejaVuSans.ttf", {".notdef", ".null", "nonmarkingreturn", "space"}},
+        {"NotoSans-Regular.ttf", {".notdef", "NULL", "CR", "space"}},
+    };
+    const std::vector<std::string> &expected = firstNames.at(GetParam());
+    std::vector<std::string> names = freeTypeView(exportedPath).names;
+    ASSERT_GE(names.size(), expected.size());
+    names.resize(expected.size());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(freeTypeView(exportedPath).names, freeTypeView(originalPath).names);
 }
 
 TEST_P(RoundTrip, ExportsTheSameBytesTwice)

@@ -1,13 +1,16 @@
 // Import plus export of DejaVu Sans. Target: under 500 ms in Release.
 // "bench_export --once <font> <output>" instead imports and exports one named file and
-// exits: the whole-process mode that bench/compare-fontforge times.
+// exits: the whole-process mode that bench/compare-fontforge times. MORVANE_THREADS sets
+// the number of worker threads.
 #include "bench/BenchImport.h"
 #include "bench/export/WholeProcess.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/sfntexport/Writer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -55,6 +58,8 @@ BENCHMARK(BM_ImportExportDejaVuSans)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (const char *threads = std::getenv("MORVANE_THREADS"))
+        bm::setWorkerThreadCount(std::strtoul(threads, nullptr, 10));
     if (argc == 4 && std::string(argv[1]) == "--once")
         return benchexport::importAndExportOnce(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/options/ImportOptions.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/records/Layer.h"
 #include "brelmark/records/Shape.h"
 #include "brelmark/sfnt/FontFile.h"
@@ -12,6 +13,8 @@
 namespace ot {
 
 namespace {
+
+constexpr std::size_t kGlyphsPerRange = 16;
 
 void importOutlineLayer(const ImportContext &context, bm::Glyph &glyph)
 {
@@ -30,6 +33,21 @@ void importOutlineLayer(const ImportContext &context, bm::Glyph &glyph)
     body.hasAdvanceWidth = true;
 }
 
+// Quadratic runs of the body layer become cubic curves; glyphs of components have none.
+void convertGlyphCurvesToCubic(bm::Glyph *glyph, double tolerance)
+{
+    bm::BrelmarkData *data = glyph && glyph->components.empty() ? glyph->bmData() : nullptr;
+    bm::Layer *body = data ? data->bodyLayer() : nullptr;
+    if (!body)
+        return;
+    for (bm::Shape &shape : body->shapes)
+        for (bm::Contour &contour : shape.contours) {
+            contour.filterOnPoints();
+            contour.toCurves(tolerance, false);
+        }
+    data->resetBbox();
+}
+
 // Keeps, in order, the references that name a glyph.
 void importResolveComponents(const GlyphReferenceResolver &resolver, bm::ComponentList &components)
 {
@@ -41,11 +59,14 @@ void importResolveComponents(const GlyphReferenceResolver &resolver, bm::Compone
 
 void readOutlineLayers(ImportContext &context)
 {
-    for (std::int32_t id = 0; id < context.glyphCount(); ++id) {
-        bm::Glyph *glyph = context.glyph(id);
-        if (glyph && !glyph->bmData())
-            importOutlineLayer(context, *glyph);
-    }
+    // Each glyph builds its own layers from its own points: glyphs run side by side.
+    bm::forEachRange(std::size_t(context.glyphCount()), kGlyphsPerRange, [&context](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id) {
+            bm::Glyph *glyph = context.glyph(std::int32_t(id));
+            if (glyph && !glyph->bmData())
+                importOutlineLayer(context, *glyph);
+        }
+    });
 }
 
 void convertCurvesToCubic(ImportContext &context)
@@ -53,19 +74,10 @@ void convertCurvesToCubic(ImportContext &context)
     if (!context.options || !context.options->convertCurves || findTable<Table>(*context.file, "fvar"))
         return;
     const double tolerance = context.options->curveConvertPrecision;
-    for (std::int32_t id = 0; id < context.glyphCount(); ++id) {
-        bm::Glyph *glyph = context.glyph(id);
-        bm::BrelmarkData *data = glyph && glyph->components.empty() ? glyph->bmData() : nullptr;
-        bm::Layer *body = data ? data->bodyLayer() : nullptr;
-        if (!body)
-            continue;
-        for (bm::Shape &shape : body->shapes)
-            for (bm::Contour &contour : shape.contours) {
-                contour.filterOnPoints();
-                contour.toCurves(tolerance, false);
-            }
-        data->resetBbox();
-    }
+    bm::forEachRange(std::size_t(context.glyphCount()), kGlyphsPerRange, [&context, tolerance](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id)
+            convertGlyphCurvesToCubic(context.glyph(std::int32_t(id)), tolerance);
+    });
 }
 
 void resolveComponentReferences(ImportContext &context)

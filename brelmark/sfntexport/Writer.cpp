@@ -7,10 +7,10 @@
 #include "brelmark/opentype/LayoutAssertException.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Cff.h"
-#include "brelmark/sfnt/tables/Glyf.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/glyf/Glyf.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
 
 #include <algorithm>
 #include <iostream>

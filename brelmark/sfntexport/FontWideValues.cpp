@@ -2,7 +2,7 @@
 
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/importer/CaretSlope.h"

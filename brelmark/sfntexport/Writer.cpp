@@ -3,7 +3,7 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Package.h"
 #include "brelmark/font/Style.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/opentype/LayoutAssertException.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"

@@ -1,7 +1,7 @@
 #include "brelmark/sfnt/tables/bitmaps/Ebdt.h"
 
 #include "brelmark/font/StyleMetrics.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/ByteCursor.h"

@@ -1,7 +1,7 @@
 #include "brelmark/sfnt/tables/bitmaps/EmbeddedBitmap.h"
 
 #include "brelmark/font/StyleMetrics.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/sfnt/ByteCursor.h"
 #include "brelmark/sfnt/tables/common/BigEndianBytes.h"
 #include "brelmark/sfnt/tables/bitmaps/EmbeddedPng.h"

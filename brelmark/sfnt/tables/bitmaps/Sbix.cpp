@@ -1,6 +1,6 @@
 #include "brelmark/sfnt/tables/bitmaps/Sbix.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/Exception.h"

@@ -1,6 +1,6 @@
 #include "brelmark/sfnt/tables/cff/CffOperandStack.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/tables/cff/CffCodes.h"
 

@@ -1,6 +1,6 @@
 #include "brelmark/sfnt/tables/cff/Cff.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/Ref.h"
 #include "brelmark/sfnt/tables/cff/CffWriteParts.h"

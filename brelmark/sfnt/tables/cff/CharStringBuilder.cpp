@@ -1,7 +1,7 @@
 #include "brelmark/sfnt/tables/cff/CharStringBuilder.h"
 
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/tables/cff/CharstringEncoding.h"

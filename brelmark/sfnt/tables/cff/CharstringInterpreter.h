@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/records/Layer.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "brelmark/sfnt/tables/glyf/Glyf.h"
 
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/curves/Rect.h"
 #include "brelmark/glyphs/ComponentWalk.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"

@@ -1,7 +1,7 @@
 #include "brelmark/sfnt/tables/glyf/Glyf.h"
 
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/sfnt/BinaryStream.h"

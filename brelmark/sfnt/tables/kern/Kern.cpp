@@ -1,7 +1,7 @@
 #include "brelmark/sfnt/tables/kern/Kern.h"
 
 #include "brelmark/font/Font.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/Exception.h"

@@ -1,8 +1,8 @@
 #include "brelmark/sfnt/tables/metrics/Hmtx.h"
 
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/curves/Rect.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/GlyphsR.h"
 #include "brelmark/glyphs/TrueTypeData.h"

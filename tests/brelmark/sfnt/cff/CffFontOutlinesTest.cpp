@@ -1,6 +1,6 @@
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/tables/cff/Cff.h"

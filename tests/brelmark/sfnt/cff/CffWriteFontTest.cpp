@@ -1,7 +1,7 @@
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/Ref.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/Exception.h"

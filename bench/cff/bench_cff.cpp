@@ -7,9 +7,9 @@
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/Ref.h"
-#include "brelmark/sfnt/tables/Cff.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Hmtx.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Hmtx.h"
 
 #include "FreeTypeOutlines.h"
 

@@ -1,6 +1,6 @@
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Curve.h"
-#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Curve.h"
+#include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/geometry/kernel/Kernel.h"
 #include "brelmark/records/Shape.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/Ref.h"
 #include "brelmark/records/Brush.h"

@@ -1,7 +1,7 @@
 #include "brelmark/builder/Builder.h"
 
-#include "brelmark/geometry/Curve.h"
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Curve.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 
 #include <utility>
 

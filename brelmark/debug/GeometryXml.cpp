@@ -1,9 +1,9 @@
 #include "brelmark/debug/XmlDumpText.h"
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Node.h"
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/contours/Node.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/curves/Rect.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 #include "brelmark/font/Coding.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 namespace bm {
 

@@ -1,6 +1,6 @@
 #include "brelmark/font/FontHinting.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "brelmark/font/Font.h"
 
 #include "brelmark/builder/Builder.h"
-#include "brelmark/geometry/Angles.h"
-#include "brelmark/geometry/ApproxAccurate.h"
-#include "brelmark/geometry/Curve.h"
-#include "brelmark/geometry/IntersectionPen.h"
-#include "brelmark/geometry/Line.h"
-#include "brelmark/geometry/MakeCurvesPen.h"
+#include "brelmark/geometry/curves/Angles.h"
+#include "brelmark/geometry/fitting/ApproxAccurate.h"
+#include "brelmark/geometry/curves/Curve.h"
+#include "brelmark/geometry/pens/IntersectionPen.h"
+#include "brelmark/geometry/curves/Line.h"
+#include "brelmark/geometry/pens/MakeCurvesPen.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 

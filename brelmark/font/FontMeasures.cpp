@@ -1,6 +1,6 @@
 #include "brelmark/font/Font.h"
 
-#include "brelmark/geometry/Angles.h"
+#include "brelmark/geometry/curves/Angles.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 

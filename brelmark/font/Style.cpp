@@ -1,7 +1,7 @@
 #include "brelmark/font/Style.h"
 
 #include "brelmark/font/StyleFontNaming.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/style/FontNaming.h"
 #include "brelmark/style/StyleWords.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/curves/Matrix.h"
 
 #include <iosfwd>
 #include <map>

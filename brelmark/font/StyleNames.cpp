@@ -1,6 +1,6 @@
 #include "brelmark/font/StyleNames.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/style/FontNaming.h"
 #include "brelmark/style/NameIdKeys.h"
 #include "brelmark/style/StyleWords.h"

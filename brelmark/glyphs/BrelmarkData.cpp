@@ -1,6 +1,6 @@
 #include "brelmark/glyphs/BrelmarkData.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 
 #include <algorithm>

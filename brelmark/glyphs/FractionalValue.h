@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 #include "brelmark/records/Component.h"
 
 #include <algorithm>

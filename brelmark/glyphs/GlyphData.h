@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/curves/Rect.h"
 #include "brelmark/glyphs/GlyphDataKind.h"
 #include "brelmark/glyphs/Object.h"
 #include "brelmark/glyphs/Ref.h"

@@ -1,6 +1,6 @@
 #include "brelmark/glyphs/Glyph.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/records/Layer.h"
 

@@ -1,6 +1,6 @@
 #include "brelmark/records/Layer.h"
 
-#include "brelmark/geometry/IntersectionPen.h"
+#include "brelmark/geometry/pens/IntersectionPen.h"
 #include "brelmark/glyphs/FractionalValue.h"
 #include "brelmark/glyphs/GlyphsR.h"
 

@@ -1,6 +1,6 @@
 #include "brelmark/glyphs/TrueTypeData.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeContours.h"
 #include "brelmark/records/Layer.h"

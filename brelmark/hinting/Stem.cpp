@@ -1,6 +1,6 @@
 #include "brelmark/hinting/Stem.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "brelmark/hinting/Zone.h"
 
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <algorithm>
 #include <utility>

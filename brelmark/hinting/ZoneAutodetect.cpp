@@ -1,7 +1,7 @@
 #include "brelmark/hinting/ZoneAutodetect.h"
 
 #include "brelmark/font/Font.h"
-#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/records/Layer.h"

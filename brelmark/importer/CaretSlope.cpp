@@ -1,7 +1,7 @@
 #include "brelmark/importer/CaretSlope.h"
 
-#include "brelmark/geometry/Angles.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Angles.h"
+#include "brelmark/geometry/curves/Point.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "brelmark/kerning/Kerning.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/names/NameAtoms.h"
 
 #include <cmath>

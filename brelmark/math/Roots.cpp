@@ -1,6 +1,6 @@
 #include "brelmark/math/Roots.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 
 #include <cmath>
 

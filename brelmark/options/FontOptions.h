@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/options/ExportOptions.h"
 #include "brelmark/options/HintingOptions.h"
 

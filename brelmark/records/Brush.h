@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/records/Color.h"
 
 #include <cstdint>

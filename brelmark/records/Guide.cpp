@@ -1,6 +1,6 @@
 #include "brelmark/records/Guide.h"
 
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 
 #include <cmath>
 

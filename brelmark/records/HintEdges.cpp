@@ -1,7 +1,7 @@
 #include "brelmark/records/Hint.h"
 
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/text/Strings.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "brelmark/records/Layer.h"
 
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>

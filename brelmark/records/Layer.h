@@ -1,10 +1,10 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Node.h"
-#include "brelmark/geometry/Point.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/contours/Node.h"
+#include "brelmark/geometry/curves/Point.h"
+#include "brelmark/geometry/curves/Rect.h"
 #include "brelmark/records/Anchor.h"
 #include "brelmark/records/Component.h"
 #include "brelmark/records/Guide.h"

@@ -1,6 +1,6 @@
 #include "brelmark/records/Layer.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <cmath>
 

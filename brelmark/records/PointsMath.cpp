@@ -1,6 +1,6 @@
 #include "brelmark/records/PointsMath.h"
 
-#include "brelmark/geometry/Tolerances.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/records/Brush.h"
 
 #include <vector>

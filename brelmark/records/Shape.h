@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Matrix.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Matrix.h"
+#include "brelmark/geometry/curves/Rect.h"
 #include "brelmark/records/Bitmap.h"
 #include "brelmark/records/Brush.h"
 #include "brelmark/records/Guide.h"

@@ -1,6 +1,6 @@
 #include "brelmark/records/Shape.h"
 
-#include "brelmark/geometry/ContourOrder.h"
+#include "brelmark/geometry/contours/ContourOrder.h"
 
 #include <algorithm>
 #include <cmath>

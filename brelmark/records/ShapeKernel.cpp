@@ -1,6 +1,6 @@
 #include "brelmark/records/Shape.h"
 
-#include "brelmark/geometry/PathPen.h"
+#include "brelmark/geometry/pens/PathPen.h"
 #include "brelmark/geometry/kernel/Kernel.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/SfntTableOrder.h"
-#include "brelmark/sfnt/tables/MetricsCodes.h"
+#include "brelmark/sfnt/tables/metrics/MetricsCodes.h"
 
 #include <algorithm>
 #include <istream>

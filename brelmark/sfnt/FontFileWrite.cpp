@@ -4,7 +4,7 @@
 #include "brelmark/options/Options.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/SfntTableOrder.h"
-#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/MakeCurvesPen.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/MakeCurvesPen.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/options/Options.h"
 
 namespace ot {

@@ -1,6 +1,6 @@
 #include "brelmark/sfntexport/ExportSplines.h"
 
-#include "brelmark/geometry/Curve.h"
+#include "brelmark/geometry/curves/Curve.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 
 #include <algorithm>

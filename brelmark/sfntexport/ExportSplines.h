@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Node.h"
-#include "brelmark/geometry/ToSpline.h"
+#include "brelmark/geometry/contours/Node.h"
+#include "brelmark/geometry/fitting/ToSpline.h"
 
 #include <cstdint>
 #include <string>

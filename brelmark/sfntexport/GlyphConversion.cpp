@@ -3,7 +3,7 @@
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/sfnt/Exception.h"
-#include "brelmark/sfnt/tables/Glyf.h"
+#include "brelmark/sfnt/tables/glyf/Glyf.h"
 
 namespace ot {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/GlyphsR.h"
 #include "brelmark/glyphs/Ref.h"

@@ -9,7 +9,7 @@
 #include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Kern.h"
+#include "brelmark/sfnt/tables/kern/Kern.h"
 
 #include <initializer_list>
 #include <iostream>

@@ -3,14 +3,14 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Package.h"
 #include "brelmark/font/Style.h"
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/opentype/LayoutAssertException.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Cff.h"
-#include "brelmark/sfnt/tables/Glyf.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/glyf/Glyf.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
 
 #include <algorithm>
 #include <iostream>

@@ -7,9 +7,9 @@
 #include "brelmark/records/Layer.h"
 #include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Gasp.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/metrics/Gasp.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
 
 #include <algorithm>
 #include <iostream>

@@ -5,8 +5,8 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Ebdt.h"
-#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/bitmaps/Ebdt.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
 #include "brelmark/sfntimport/PictureLayers.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
-#include "brelmark/sfnt/tables/Colr.h"
+#include "brelmark/sfnt/tables/colour/Colr.h"
 #include "brelmark/sfntimport/PictureLayers.h"
 #include "brelmark/sfntimport/ValueConversions.h"
 

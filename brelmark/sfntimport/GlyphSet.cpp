@@ -5,9 +5,9 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/OutlineTable.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Ebdt.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/bitmaps/Ebdt.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <algorithm>

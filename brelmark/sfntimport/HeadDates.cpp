@@ -1,7 +1,7 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Kern.h"
+#include "brelmark/sfnt/tables/kern/Kern.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <iostream>

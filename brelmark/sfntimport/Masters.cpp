@@ -3,7 +3,7 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
 #include "brelmark/sfnt/FontFile.h"
-#include "brelmark/sfnt/tables/Mvar.h"
+#include "brelmark/sfnt/tables/variations/Mvar.h"
 #include "brelmark/sfntimport/ValueConversions.h"
 
 #include <optional>

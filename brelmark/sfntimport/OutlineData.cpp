@@ -5,11 +5,11 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Cff.h"
-#include "brelmark/sfnt/tables/Hdmx.h"
-#include "brelmark/sfnt/tables/Ltsh.h"
-#include "brelmark/sfnt/tables/Maxp.h"
-#include "brelmark/sfnt/tables/Vdmx.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/metrics/Hdmx.h"
+#include "brelmark/sfnt/tables/metrics/Ltsh.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
+#include "brelmark/sfnt/tables/metrics/Vdmx.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <set>

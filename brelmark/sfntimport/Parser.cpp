@@ -7,9 +7,9 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/Tags.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Name.h"
-#include "brelmark/sfnt/tables/OS2.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/naming/Name.h"
+#include "brelmark/sfnt/tables/metrics/OS2.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <iostream>

@@ -4,7 +4,7 @@
 #include "brelmark/sfnt/BinaryTable.h"
 #include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/TableServer.h"
-#include "brelmark/sfnt/tables/Gasp.h"
+#include "brelmark/sfnt/tables/metrics/Gasp.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/TableLookup.h"
-#include "brelmark/sfnt/tables/Svg.h"
+#include "brelmark/sfnt/tables/colour/Svg.h"
 #include "brelmark/sfntimport/PictureLayers.h"
 
 #include <iostream>

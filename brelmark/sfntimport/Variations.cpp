@@ -5,9 +5,9 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/Tags.h"
-#include "brelmark/sfnt/tables/Fvar.h"
-#include "brelmark/sfnt/tables/Gvar.h"
-#include "brelmark/sfnt/tables/Stat.h"
+#include "brelmark/sfnt/tables/variations/Fvar.h"
+#include "brelmark/sfnt/tables/variations/Gvar.h"
+#include "brelmark/sfnt/tables/variations/Stat.h"
 
 #include <iostream>
 

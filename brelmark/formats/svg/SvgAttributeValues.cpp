@@ -1,7 +1,7 @@
 #include "brelmark/formats/svg/SvgAttributeValues.h"
 
 #include "brelmark/formats/svg/SvgNumberScanner.h"
-#include "brelmark/geometry/Angles.h"
+#include "brelmark/geometry/curves/Angles.h"
 #include "brelmark/text/Strings.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "brelmark/formats/svg/SvgPathReader.h"
 
 #include "brelmark/formats/svg/SvgNumberScanner.h"
-#include "brelmark/geometry/Angles.h"
+#include "brelmark/geometry/curves/Angles.h"
 
 #include <algorithm>
 #include <cctype>

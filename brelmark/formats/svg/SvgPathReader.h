@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
+#include "brelmark/geometry/contours/Contour.h"
 #include "brelmark/records/Shape.h"
 
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "brelmark/formats/svg/SvgPathReader.h"
 #include "brelmark/formats/svg/SvgNumberScanner.h"
 #include "brelmark/formats/svg/SvgPaint.h"
-#include "brelmark/sfnt/tables/EmbeddedPng.h"
+#include "brelmark/sfnt/tables/bitmaps/EmbeddedPng.h"
 #include "brelmark/xml/XmlTree.h"
 
 #include <cmath>

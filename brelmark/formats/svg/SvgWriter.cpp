@@ -3,7 +3,7 @@
 #include "brelmark/formats/svg/Base64.h"
 #include "brelmark/formats/svg/SvgNumber.h"
 #include "brelmark/formats/svg/SvgPathData.h"
-#include "brelmark/sfnt/tables/EmbeddedPng.h"
+#include "brelmark/sfnt/tables/bitmaps/EmbeddedPng.h"
 #include "brelmark/xml/XmlText.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Matrix.h"
+#include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/records/Layer.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "brelmark/geometry/kernel/FitInternal.h"
-#include "brelmark/geometry/Angles.h"
+#include "brelmark/geometry/curves/Angles.h"
 #include "brelmark/geometry/kernel/KernelPoints.h"
 #include "brelmark/geometry/kernel/KernelState.h"
 

@@ -1,6 +1,6 @@
 #include "brelmark/geometry/tracer/Tracer.h"
 
-#include "brelmark/geometry/Angles.h"
+#include "brelmark/geometry/curves/Angles.h"
 #include "brelmark/geometry/tracer/TraceEngine.h"
 
 #include <cmath>

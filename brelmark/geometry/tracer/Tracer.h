@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/TraceOptions.h"
+#include "brelmark/geometry/tracer/TraceOptions.h"
 #include "brelmark/geometry/tracer/TraceRecords.h"
 
 namespace bm {

@@ -1,5 +1,5 @@
 #include "brelmark/font/Font.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/names/NameAtoms.h"
 

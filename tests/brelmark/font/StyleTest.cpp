@@ -1,6 +1,6 @@
 #include "brelmark/font/Font.h"
 #include "brelmark/font/Style.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/Glyph.h"
 
 #include "tests/brelmark/glyphs/GlyphFixtures.h"

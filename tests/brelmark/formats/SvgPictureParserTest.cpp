@@ -2,7 +2,7 @@
 #include "brelmark/formats/svg/SvgPathData.h"
 #include "brelmark/formats/svg/SvgPictureParser.h"
 #include "brelmark/formats/svg/SvgWriter.h"
-#include "brelmark/sfnt/tables/EmbeddedPng.h"
+#include "brelmark/sfnt/tables/bitmaps/EmbeddedPng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/GlyphsR.h"
 #include "brelmark/glyphs/TrueTypeData.h"

@@ -1,5 +1,5 @@
 #include "brelmark/font/FontHinting.h"
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <gtest/gtest.h>
 

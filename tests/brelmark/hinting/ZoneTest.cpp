@@ -1,6 +1,6 @@
 #include "brelmark/hinting/Zone.h"
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
+#include "brelmark/geometry/contours/Contour.h"
 #include "brelmark/geometry/kernel/Kernel.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 #include "brelmark/kerning/FeaClasses.h"
 #include "brelmark/kerning/Kerning.h"
 #include "brelmark/names/NameAtoms.h"

@@ -1,4 +1,4 @@
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/math/Roots.h"
 
 #include <gtest/gtest.h>

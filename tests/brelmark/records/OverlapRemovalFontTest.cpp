@@ -1,5 +1,5 @@
-#include "brelmark/geometry/Line.h"
-#include "brelmark/geometry/Polyline.h"
+#include "brelmark/geometry/curves/Line.h"
+#include "brelmark/geometry/contours/Polyline.h"
 #include "brelmark/geometry/kernel/Kernel.h"
 #include "brelmark/records/Shape.h"
 

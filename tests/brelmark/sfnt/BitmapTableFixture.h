@@ -7,7 +7,7 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/OutlineTable.h"
-#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
 
 #include "SfntTestCommon.h"
 

@@ -3,8 +3,8 @@
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
-#include "brelmark/sfnt/tables/Dsig.h"
-#include "brelmark/sfnt/tables/Head.h"
+#include "brelmark/sfnt/tables/common/Dsig.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
 
 #include "SfntFileBytes.h"
 #include "TestFonts.h"

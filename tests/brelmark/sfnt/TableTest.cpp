@@ -5,10 +5,10 @@
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/OutlineTable.h"
 #include "brelmark/sfnt/Table.h"
-#include "brelmark/sfnt/tables/Dsig.h"
-#include "brelmark/sfnt/tables/Gasp.h"
-#include "brelmark/sfnt/tables/OS2.h"
-#include "brelmark/sfnt/tables/Vhea.h"
+#include "brelmark/sfnt/tables/common/Dsig.h"
+#include "brelmark/sfnt/tables/metrics/Gasp.h"
+#include "brelmark/sfnt/tables/metrics/OS2.h"
+#include "brelmark/sfnt/tables/metrics/Vhea.h"
 
 #include "SfntTestCommon.h"
 

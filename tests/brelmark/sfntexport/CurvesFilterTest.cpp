@@ -1,4 +1,4 @@
-#include "brelmark/geometry/Contour.h"
+#include "brelmark/geometry/contours/Contour.h"
 #include "brelmark/sfntexport/CurvesFilter.h"
 
 #include "RecordingTransfer.h"

@@ -1,6 +1,6 @@
 #include "GlyphConversionFixtures.h"
 
-#include "brelmark/geometry/Curve.h"
+#include "brelmark/geometry/curves/Curve.h"
 
 #include <cmath>
 

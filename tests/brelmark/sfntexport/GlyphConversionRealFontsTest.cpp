@@ -3,7 +3,7 @@
 #include "FreeTypeOutlines.h"
 #include "TestFonts.h"
 
-#include "brelmark/geometry/Curve.h"
+#include "brelmark/geometry/curves/Curve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "brelmark/font/Style.h"
 #include "brelmark/glyphs/Ref.h"
 #include "brelmark/options/ImportOptions.h"
-#include "brelmark/sfnt/tables/Maxp.h"
+#include "brelmark/sfnt/tables/metrics/Maxp.h"
 #include "brelmark/sfntimport/Parser.h"
 
 #include "FreeTypeOutlines.h"

@@ -1,5 +1,5 @@
-#include "brelmark/sfnt/tables/Colr.h"
-#include "brelmark/sfnt/tables/Cpal.h"
+#include "brelmark/sfnt/tables/colour/Colr.h"
+#include "brelmark/sfnt/tables/colour/Cpal.h"
 
 #include "WriterTestFont.h"
 

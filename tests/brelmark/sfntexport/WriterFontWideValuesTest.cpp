@@ -1,9 +1,9 @@
-#include "brelmark/sfnt/tables/Cmap.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Hhea.h"
-#include "brelmark/sfnt/tables/Name.h"
-#include "brelmark/sfnt/tables/OS2.h"
-#include "brelmark/sfnt/tables/Post.h"
+#include "brelmark/sfnt/tables/cmap/Cmap.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Hhea.h"
+#include "brelmark/sfnt/tables/naming/Name.h"
+#include "brelmark/sfnt/tables/metrics/OS2.h"
+#include "brelmark/sfnt/tables/naming/Post.h"
 
 #include "WriterTestFont.h"
 

@@ -1,6 +1,6 @@
 #include "LayerStageFont.h"
 
-#include "brelmark/sfnt/tables/Ebdt.h"
+#include "brelmark/sfnt/tables/bitmaps/Ebdt.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <gtest/gtest.h>

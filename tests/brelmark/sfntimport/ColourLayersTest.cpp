@@ -1,6 +1,6 @@
 #include "LayerStageFont.h"
 
-#include "brelmark/sfnt/tables/Colr.h"
+#include "brelmark/sfnt/tables/colour/Colr.h"
 #include "brelmark/font/Font.h"
 #include "brelmark/sfntimport/ImportStages.h"
 

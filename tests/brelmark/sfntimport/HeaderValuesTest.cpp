@@ -3,11 +3,11 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/FontFile.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Hhea.h"
-#include "brelmark/sfnt/tables/Name.h"
-#include "brelmark/sfnt/tables/OS2.h"
-#include "brelmark/sfnt/tables/Post.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/metrics/Hhea.h"
+#include "brelmark/sfnt/tables/naming/Name.h"
+#include "brelmark/sfnt/tables/metrics/OS2.h"
+#include "brelmark/sfnt/tables/naming/Post.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ParserTestSupport.h"
 
-#include "brelmark/geometry/Point.h"
+#include "brelmark/geometry/curves/Point.h"
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/records/Layer.h"
 #include "brelmark/records/Shape.h"

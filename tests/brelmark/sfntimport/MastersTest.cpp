@@ -4,7 +4,7 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
-#include "tests/brelmark/sfnt/VariationAxisFixtures.h"
+#include "tests/brelmark/sfnt/variations/VariationAxisFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "brelmark/font/StyleFlagBlock.h"
 #include "brelmark/font/StyleNames.h"
 #include "brelmark/options/ImportOptions.h"
-#include "brelmark/sfnt/tables/Head.h"
-#include "brelmark/sfnt/tables/Name.h"
-#include "brelmark/sfnt/tables/OS2.h"
+#include "brelmark/sfnt/tables/metrics/Head.h"
+#include "brelmark/sfnt/tables/naming/Name.h"
+#include "brelmark/sfnt/tables/metrics/OS2.h"
 #include "brelmark/sfntimport/Parser.h"
 
 #include <gtest/gtest.h>

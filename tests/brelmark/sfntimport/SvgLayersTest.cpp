@@ -1,6 +1,6 @@
 #include "LayerStageFont.h"
 
-#include "brelmark/sfnt/tables/Svg.h"
+#include "brelmark/sfnt/tables/colour/Svg.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "brelmark/font/Style.h"
 #include "brelmark/sfnt/FontFile.h"
-#include "brelmark/sfnt/tables/Cmap.h"
+#include "brelmark/sfnt/tables/cmap/Cmap.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "brelmark/glyphs/BrelmarkData.h"
 
-#include "tests/brelmark/sfnt/VariationAxisFixtures.h"
+#include "tests/brelmark/sfnt/variations/VariationAxisFixtures.h"
 
 #include <gtest/gtest.h>
 

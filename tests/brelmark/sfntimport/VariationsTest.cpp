@@ -3,10 +3,10 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/options/ImportOptions.h"
-#include "brelmark/sfnt/tables/Glyf.h"
+#include "brelmark/sfnt/tables/glyf/Glyf.h"
 #include "brelmark/sfntimport/ImportStages.h"
 
-#include "tests/brelmark/sfnt/VariationAxisFixtures.h"
+#include "tests/brelmark/sfnt/variations/VariationAxisFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brelmark/geometry/Contour.h"
-#include "brelmark/geometry/Rect.h"
+#include "brelmark/geometry/contours/Contour.h"
+#include "brelmark/geometry/curves/Rect.h"
 
 #include <string>
 #include <vector>

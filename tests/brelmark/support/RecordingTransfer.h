@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/geometry/Transfer.h"
+#include "brelmark/geometry/pens/Transfer.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "brelmark/records/Bitmap.h"
 #include "brelmark/text/NumberText.h"
 
-#include "../TraceBitmaps.h"
+#include "TraceBitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "brelmark/options/ImportOptions.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/ByteInput.h"
-#include "brelmark/sfnt/tables/Cff.h"
-#include "brelmark/sfnt/tables/Hmtx.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/metrics/Hmtx.h"
 #include "brelmark/sfntimport/Parser.h"
 
 #include "TestFonts.h"

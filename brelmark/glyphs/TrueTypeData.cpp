@@ -41,6 +41,8 @@ void TrueTypeData::clear(bool all)
     points.clear();
     instructions.clear();
     pointsMap.clear();
+    sourceRecord.clear();
+    sourceDigest = 0;
     if (!all)
         return;
     hdmx.clear();

@@ -57,6 +57,10 @@ public:
     std::vector<std::uint8_t> instructions;
     std::uint8_t yPels = 1;
     std::map<std::uint8_t, std::uint8_t> hdmx; // pixel size -> advance width in pixels
+    // The glyf record this data was read from, and the digest of the outline it held then:
+    // while the outline keeps that digest, the export writes the record back as it came.
+    std::vector<std::uint8_t> sourceRecord;
+    std::uint64_t sourceDigest = 0;
 
     TrueTypeData() { clear(true); }
     TrueTypeData(const TrueTypeData &other) = default;

@@ -44,6 +44,7 @@ struct BinaryStream {
     void writeInt16(std::int16_t value) const;
     void writeUInt32(std::uint32_t value) const;
     void writeTag(Tag tag) const;
+    void writeBytes(const std::uint8_t *bytes, std::size_t count) const { writeAll(bytes, count); }
     // Zero bytes up to the next multiple of 4 of the output position (-1 counts as 0).
     void padTo4() const;
 

@@ -31,6 +31,7 @@ bm::Ref<bm::Glyph> GlyphConversion::exportRecord(const bm::Glyph &glyph)
 {
     bm::Ref<bm::Glyph> record = bm::Ref<bm::Glyph>::adopt(new bm::Glyph());
     record->assign(glyph, false);
+    record->index = glyph.index; // a kept glyf record names its components by source index
     // Only the TrueType record is rewritten by the export; the other kinds are read only,
     // so they are shared instead of copied layer by layer.
     for (const auto &entry : glyph.data) {
@@ -93,7 +94,7 @@ bool GlyphConversion::mustDecomposeVisit(const bm::Glyph *glyph)
     return false;
 }
 
-bool GlyphConversion::mustConvert(const bm::Glyph &glyph, bool decompose)
+bool GlyphConversion::mustConvert(const bm::Glyph &glyph, bool decompose) const
 {
     if (decompose)
         return true;
@@ -101,7 +102,23 @@ bool GlyphConversion::mustConvert(const bm::Glyph &glyph, bool decompose)
     if (!record || !record->valid())
         return true;
     const bm::Layer *active = glyph.activeLayer();
-    return active && active->hasPictures(true);
+    if (active && active->hasPictures(true))
+        return true;
+    return directionFlag_ && hasDirectionToCorrect(glyph);
+}
+
+// Correction turns shapes drawn counter-clockwise (as placed) to the TrueType direction.
+bool GlyphConversion::hasDirectionToCorrect(const bm::Glyph &glyph) const
+{
+    const bm::Layer *layer = exportLayer(glyph.bmData());
+    if (!layer)
+        return false;
+    for (const bm::Shape &shape : layer->shapes) {
+        const bool mirrored = shape.matrix.multiplied(layer->matrix).determinant() < 0;
+        if ((shape.area() > 0) != mirrored)
+            return true;
+    }
+    return false;
 }
 
 } // namespace ot

@@ -47,8 +47,9 @@ public:
     // Whether the glyph's components must be flattened into its own points. Throws
     // ot::Exception 29 when a component chain visits more than 21 composites.
     bool mustDecompose(const bm::Glyph *glyph);
-    // Whether convertGlyph must rebuild the glyph's TrueType record.
-    static bool mustConvert(const bm::Glyph &glyph, bool decompose);
+    // Whether convertGlyph must rebuild the glyph's TrueType record: it has none, or the
+    // options change what it holds (decomposition, pictures, a direction to correct).
+    bool mustConvert(const bm::Glyph &glyph, bool decompose) const;
     // Clears the glyph's TrueType record (created when missing) and fills it anew.
     void convertGlyph(bm::Glyph &glyph, bool decompose);
     // Flattens the glyph and its components, mapped by matrix, into the record.
@@ -83,6 +84,7 @@ private:
     void convertContour(ExportSplines &pen, const bm::Contour &contour, const bm::Matrix &full, bool reverse);
     void countCompositeVisit();
     const bm::Glyph *componentGlyph(const std::string &name) const;
+    bool hasDirectionToCorrect(const bm::Glyph &glyph) const;
 };
 
 } // namespace ot

@@ -189,7 +189,7 @@ void Writer::convertGlyphs(bm::GlyphVector &records)
         if (!glyph)
             continue;
         const bool decompose = conversion_->mustDecompose(glyph);
-        if (GlyphConversion::mustConvert(*glyph, decompose))
+        if (conversion_->mustConvert(*glyph, decompose))
             conversion_->convertGlyph(*glyph, decompose);
     }
     if (console)

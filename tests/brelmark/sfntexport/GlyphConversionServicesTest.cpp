@@ -113,15 +113,22 @@ TEST_F(ExportLayerChoice, BwLayerStandsInForColourOrColourTables)
 
 TEST_F(ExportLayerChoice, GlyphsAreConvertedWhenTheirRecordCannotBeKept)
 {
+    // Counter-clockwise, as PostScript outlines run.
     bm::Glyph &g = addGlyph("g", {shapeOf({contourOf({mv(0, 0), ln(10, 0), ln(10, 10)})})});
-    EXPECT_TRUE(ot::GlyphConversion::mustConvert(g, false)); // no TrueType record
+    const ot::GlyphConversion c = conversion();
+    EXPECT_TRUE(c.mustConvert(g, false)); // no TrueType record
     g.ttDataCreate()->state = bm::sValid;
-    EXPECT_FALSE(ot::GlyphConversion::mustConvert(g, false));
-    EXPECT_TRUE(ot::GlyphConversion::mustConvert(g, true));
+    EXPECT_FALSE(c.mustConvert(g, false));
+    EXPECT_TRUE(c.mustConvert(g, true));
+    options.writerOptions.CorrectDirection = 1; // the record runs the wrong way
+    EXPECT_TRUE(conversion().mustConvert(g, false));
+    g.activeLayer()->shapes.front().contours.front().reverse();
+    EXPECT_FALSE(conversion().mustConvert(g, false));
+    options.writerOptions.CorrectDirection = 0;
     bm::Shape picture;
     picture.picture.create(4, 4, 8);
     g.activeLayer()->shapes.push_back(picture);
-    EXPECT_TRUE(ot::GlyphConversion::mustConvert(g, false));
+    EXPECT_TRUE(conversion().mustConvert(g, false));
 }
 
 TEST_F(ExportLayerChoice, ExportRecordIsAnIndependentCopy)

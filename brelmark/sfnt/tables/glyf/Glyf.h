@@ -71,6 +71,8 @@ public:
 private:
     std::vector<std::uint8_t> source_;      // the table's bytes while glyphs are read
     std::vector<std::int32_t> readingPath_; // ids of the composites being read, outermost first
+    enum class SourceExactness : std::int8_t { unknown, exact, changed };
+    mutable std::vector<SourceExactness> sourceExactness_;
 
     void loadSource(const BinaryStream &stream);
     void readGlyphBody(bm::Glyph &glyph, std::int32_t id);
@@ -78,6 +80,15 @@ private:
     void nameGlyphs();
     void rebuildNameIndex();
     bool writesInstructions() const;
+
+    // Writes the glyph's source record (component ids mapped to this font's) when
+    // isSourceExactTree; false when the record must be encoded.
+    bool writeSourceRecord(const BinaryStream &s, std::int32_t id) const;
+    void encodeRecord(const BinaryStream &s, const bm::Glyph &glyph, const bm::TrueTypeData &data) const;
+    // The glyph and every component below it are as read: kept records all the way down,
+    // each component still the glyph its record names. Answers are kept per id until
+    // sourceExactness_ is cleared (prepare and write start afresh).
+    bool isSourceExactTree(std::int32_t id, int depth = 0) const;
     void writeSimple(const BinaryStream &s, const bm::Glyph &glyph) const;
     void writeComposite(const BinaryStream &s, const bm::Glyph &glyph) const;
 };

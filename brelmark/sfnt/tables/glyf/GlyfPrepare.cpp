@@ -53,6 +53,16 @@ void addLeafBox(const bm::TrueTypeData &data, const bm::Matrix &m, bm::Rect &box
         box.include(m.map(bm::Point(p.x, p.y)));
 }
 
+void setCompositeBox(bm::TrueTypeData &data, const bm::Rect &box)
+{
+    if (!box.isValid())
+        return;
+    data.xMin = glyfBoxCoordinate(std::floor(box.x1));
+    data.yMin = glyfBoxCoordinate(std::floor(box.y1));
+    data.xMax = glyfBoxCoordinate(std::ceil(box.x2));
+    data.yMax = glyfBoxCoordinate(std::ceil(box.y2));
+}
+
 // Walks the component tree below a glyph; the path holds the ids of the composites above
 // it, so that a cycle or a runaway nesting ends the walk. Gives the composite levels.
 int walkGlyfComponents(const tGlyf &glyf, const bm::Glyph &glyph, const bm::Matrix &m, std::vector<std::int32_t> &path,
@@ -81,7 +91,8 @@ int walkGlyfComponents(const tGlyf &glyf, const bm::Glyph &glyph, const bm::Matr
     return deepest + 1;
 }
 
-void prepareComposite(const tGlyf &glyf, std::int32_t id, tMaxp &maxp)
+// A composite kept as read keeps its box and bearing as read too.
+void prepareComposite(const tGlyf &glyf, std::int32_t id, tMaxp &maxp, bool keptAsRead)
 {
     const bm::Glyph &glyph = *glyf.glyphs[id];
     bm::TrueTypeData &data = *glyph.ttData();
@@ -89,15 +100,12 @@ void prepareComposite(const tGlyf &glyf, std::int32_t id, tMaxp &maxp)
     CompositeTally tally;
     std::vector<std::int32_t> path{id};
     const int depth = walkGlyfComponents(glyf, glyph, bm::Matrix(), path, tally);
-    if (tally.box.isValid()) {
-        data.xMin = glyfBoxCoordinate(std::floor(tally.box.x1));
-        data.yMin = glyfBoxCoordinate(std::floor(tally.box.y1));
-        data.xMax = glyfBoxCoordinate(std::ceil(tally.box.x2));
-        data.yMax = glyfBoxCoordinate(std::ceil(tally.box.y2));
+    if (!keptAsRead) {
+        setCompositeBox(data, tally.box);
+        // The box now bounds the outline where it draws, so the composite is written in
+        // that frame: renderers move it by its bearing minus its xMin, which becomes 0.
+        data.leftSideBearing = data.xMin;
     }
-    // The box now bounds the outline where it draws, so the composite is written in that
-    // frame: renderers move it by its bearing minus its xMin, which becomes 0.
-    data.leftSideBearing = data.xMin;
     raiseTo(maxp.maxCompositePoints, tally.points);
     raiseTo(maxp.maxCompositeContours, tally.contours);
     raiseTo(maxp.maxComponentDepth, static_cast<std::size_t>(depth));
@@ -111,6 +119,7 @@ void tGlyf::prepare()
     tHead &head = loadedSibling<tHead>(*this, "head", kHeadMissing);
     maxpTable.numGlyphs = glyfStat16(glyphs.size());
     rebuildNameIndex();
+    sourceExactness_.clear();
     for (std::int32_t id = 0; id < static_cast<std::int32_t>(glyphs.size()); ++id) {
         bm::Glyph *g = glyphs[id];
         if (!g)
@@ -119,7 +128,7 @@ void tGlyf::prepare()
         if (!data)
             throw Exception{kNoTrueTypeData};
         if (isCompositeRecord(*g, *data))
-            prepareComposite(*this, id, maxpTable);
+            prepareComposite(*this, id, maxpTable, isSourceExactTree(id));
         if (!data->valid())
             continue;
         raiseTo(maxpTable.maxPoints, data->points.size());

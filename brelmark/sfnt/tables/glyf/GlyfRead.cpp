@@ -9,6 +9,7 @@
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FixedPoint.h"
 #include "brelmark/sfnt/tables/metrics/Hmtx.h"
+#include "brelmark/sfnt/tables/glyf/GlyfSourceRecord.h"
 #include "brelmark/sfnt/tables/glyf/Loca.h"
 #include "brelmark/sfnt/tables/metrics/Maxp.h"
 #include "brelmark/sfnt/tables/metrics/MetricsCodes.h"
@@ -179,10 +180,14 @@ void tGlyf::readGlyphBody(bm::Glyph &glyph, std::int32_t id)
     data.yMax = s.readInt16();
     if (contours >= 0) {
         readSimpleGlyph(s, data, static_cast<std::size_t>(contours));
-        return;
+    } else {
+        const GlyfReadingPathEntry onPath(readingPath_, id);
+        readComposite(s, glyph);
     }
-    const GlyfReadingPathEntry onPath(readingPath_, id);
-    readComposite(s, glyph);
+    // Kept without the padding after what was read.
+    const std::streamoff used = bytes.tellg();
+    if (used > 0 && used <= static_cast<std::streamoff>(entry.length))
+        keepGlyfSourceRecord(glyph, data, source_.data() + entry.offset, static_cast<std::size_t>(used));
 }
 
 void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)

@@ -7,6 +7,7 @@
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FixedPoint.h"
+#include "brelmark/sfnt/tables/glyf/GlyfSourceRecord.h"
 #include "brelmark/sfnt/tables/glyf/Loca.h"
 #include "brelmark/sfnt/tables/metrics/MetricsCodes.h"
 #include "brelmark/sfnt/tables/glyf/OutlineCodes.h"
@@ -96,6 +97,7 @@ void tGlyf::write(const BinaryStream *stream)
     tLoca &locaTable = loadedSibling<tLoca>(*this, "loca", kLocaMissing);
     locaTable.entries.assign(glyphs.size() + 1, LocaEntry());
     const std::uint64_t start = glyfOutputPosition(s);
+    sourceExactness_.assign(glyphs.size(), SourceExactness::unknown);
     for (std::size_t id = 0; id < glyphs.size(); ++id) {
         LocaEntry &entry = locaTable.entries[id];
         entry.offset = static_cast<std::uint32_t>(glyfOutputPosition(s) - start);
@@ -105,10 +107,8 @@ void tGlyf::write(const BinaryStream *stream)
         const bm::TrueTypeData *data = g->ttData();
         if (!data)
             throw Exception{kNoTrueTypeData};
-        if (isCompositeToWrite(*g, *data))
-            writeComposite(s, *g);
-        else
-            writeSimple(s, *g);
+        if (!writeSourceRecord(s, static_cast<std::int32_t>(id)))
+            encodeRecord(s, *g, *data);
         // Padded relative to the table start, which the container aligns.
         while ((glyfOutputPosition(s) - start) % 4 != 0)
             s.writeByte(0);
@@ -118,6 +118,14 @@ void tGlyf::write(const BinaryStream *stream)
     locaTable.entries.back().offset = length;
     locaTable.shortFormat = length < kShortLocaLimit;
     state = TableState::Written;
+}
+
+void tGlyf::encodeRecord(const BinaryStream &s, const bm::Glyph &glyph, const bm::TrueTypeData &data) const
+{
+    if (isCompositeToWrite(glyph, data))
+        writeComposite(s, glyph);
+    else
+        writeSimple(s, glyph);
 }
 
 void tGlyf::writeSimple(const BinaryStream &s, const bm::Glyph &glyph) const
@@ -173,6 +181,29 @@ void tGlyf::writeComposite(const BinaryStream &s, const bm::Glyph &glyph) const
     }
     if (flags & WE_HAVE_INSTRUCTIONS)
         writeGlyfInstructions(s, data.instructions);
+}
+
+bool tGlyf::writeSourceRecord(const BinaryStream &s, std::int32_t id) const
+{
+    if (!isSourceExactTree(id))
+        return false;
+    const bm::Glyph &glyph = *glyphs[static_cast<std::size_t>(id)];
+    const bm::TrueTypeData &data = *glyph.ttData();
+    const bool dropsInstructions = !data.instructions.empty() && !writesInstructions();
+    if (glyph.components.empty() && !dropsInstructions) {
+        s.writeBytes(data.sourceRecord.data(), data.sourceRecord.size());
+        return true;
+    }
+    std::vector<std::uint8_t> record = dropsInstructions ? withoutInstructions(data.sourceRecord) : data.sourceRecord;
+    if (!glyph.components.empty()) {
+        std::vector<std::uint16_t> ids;
+        ids.reserve(glyph.components.size());
+        for (const bm::Component &component : glyph.components)
+            ids.push_back(static_cast<std::uint16_t>(glyphIdOfName(component.name)));
+        record = withComponentIds(record, ids);
+    }
+    s.writeBytes(record.data(), record.size());
+    return true;
 }
 
 std::uint16_t tGlyf::componentFlags(std::size_t remaining, const bm::Glyph &glyph, const bm::Matrix &m) const

@@ -82,14 +82,15 @@ std::string drawnPoints(const ot::tGlyf &glyf, int id)
 struct Placement {
     int id;
     std::string drawn;
-    std::vector<int> box;
+    std::vector<int> box;       // of the points, where they draw
+    std::vector<int> sourceBox; // in the record as read
 };
 
 const std::vector<Placement> kPlacements = {
-    {1, "150,0 250,0 200,100", {150, 0, 250, 100}},
-    {2, "145,0 245,0 195,100", {145, 0, 245, 100}},
-    {3, "140,50 240,50 190,150", {140, 50, 240, 150}},
-    {4, "145,0 245,0 195,100", {145, 0, 245, 100}},
+    {1, "150,0 250,0 200,100", {150, 0, 250, 100}, {140, 0, 240, 100}},
+    {2, "145,0 245,0 195,100", {145, 0, 245, 100}, {140, 0, 240, 100}},
+    {3, "140,50 240,50 190,150", {140, 50, 240, 150}, {140, 50, 240, 150}},
+    {4, "145,0 245,0 195,100", {145, 0, 245, 100}, {140, 0, 240, 100}},
 };
 
 TEST(GlyfCompositePlacement, ReadCompositesLieWhereTheyDraw)
@@ -102,10 +103,13 @@ TEST(GlyfCompositePlacement, ReadCompositesLieWhereTheyDraw)
     EXPECT_EQ(glyf.glyphs[1]->ttData()->leftSideBearing, 150);
 }
 
-TEST(GlyfCompositePlacement, WrittenCompositesKeepTheirPlaceAndBoundTheirPoints)
+void expectWrittenPlacements(bool keptAsRead)
 {
     PlacementFont sample;
     ot::tGlyf &glyf = sample.font->read();
+    if (!keptAsRead)
+        for (bm::Glyph *g : glyf.glyphs)
+            g->ttData()->sourceRecord.clear();
     sample.font->head(); // prepare sets the font box there
     glyf.prepare();
     const Bytes written = sample.font->written();
@@ -119,10 +123,23 @@ TEST(GlyfCompositePlacement, WrittenCompositesKeepTheirPlaceAndBoundTheirPoints)
     const ot::tGlyf &reread = again.read();
     for (const Placement &c : kPlacements) {
         EXPECT_EQ(drawnPoints(reread, c.id), c.drawn) << c.id;
-        // The written box is that of the points, and the bearing equals xMin: nothing moves.
         const bm::TrueTypeData &data = *reread.glyphs[c.id]->ttData();
-        EXPECT_EQ((std::vector<int>{data.xMin, data.yMin, data.xMax, data.yMax}), c.box) << c.id;
-        EXPECT_EQ(data.leftSideBearing, data.xMin) << c.id;
+        EXPECT_EQ((std::vector<int>{data.xMin, data.yMin, data.xMax, data.yMax}), keptAsRead ? c.sourceBox : c.box)
+            << c.id;
+        if (!keptAsRead) {
+            EXPECT_EQ(data.leftSideBearing, data.xMin) << c.id;
+        }
+    }
+}
+
+
+TEST(GlyfCompositePlacement, WrittenCompositesKeepTheirPlace)
+{
+    // Unchanged composites are written as read; those made anew (their records no longer
+    // the source's) bound their points, with a bearing equal to xMin.
+    for (const bool keptAsRead : {true, false}) {
+        SCOPED_TRACE(keptAsRead ? "kept as read" : "made anew");
+        expectWrittenPlacements(keptAsRead);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "brelmark/sfnt/tables/glyf/Glyf.h"
+#include "brelmark/sfnt/tables/glyf/GlyfSourceRecord.h"
 
 #include "brelmark/sfnt/tables/glyf/OutlineCodes.h"
 #include "brelmark/sfnt/tables/metrics/MetricsCodes.h"
@@ -159,20 +160,30 @@ TEST(GlyfRead, MissingSiblingsAndBadRangesFail)
     }
 }
 
+// Glyph 0 as the sample holds it, padded, followed by CR with the given components.
+Bytes glyphZeroAndCr(const Bytes &crComponents)
+{
+    Bytes expected = kSimpleGlyph;
+    expected.resize(28);
+    const Bytes cr = composite(crComponents);
+    expected.insert(expected.end(), cr.begin(), cr.end());
+    return expected;
+}
+
+Bytes firstBytes(const Bytes &bytes, std::size_t count)
+{
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(count, bytes.size())));
+}
+
 TEST(GlyfWrite, ReadGlyphsWriteBackToTheirBytes)
 {
     SampleFont sample;
     sample.font->read();
     const Bytes out = sample.font->written();
-    // Glyph 0 goes back to the file's frame; CR gets the writer's own flags: 0x1022
-    // (UNSCALED_COMPONENT_OFFSET, ARGS_ARE_XY_VALUES, MORE_COMPONENTS) with bytes -1, 0, and
-    // 0x100B (with words 300, 0 and WE_HAVE_A_SCALE 0.5).
-    Bytes expected = kSimpleGlyph;
-    expected.resize(28);
-    const Bytes cr = composite({0x10, 0x22, 0x00, 0x00, 0xFF, 0x00, 0x10, 0x0B, 0x00, 0x00, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00});
-    expected.insert(expected.end(), cr.begin(), cr.end());
-    ASSERT_GE(out.size(), expected.size());
-    EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    // Glyph 0 goes back to the file's frame, and CR, unchanged, keeps its record and flags.
+    const Bytes expected =
+        glyphZeroAndCr({0x00, 0x22, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00});
+    EXPECT_EQ(firstBytes(out, expected.size()), expected);
     const ot::tLoca &loca = sample.font->loca();
     ASSERT_EQ(loca.entries.size(), 8u);
     EXPECT_EQ(loca.entries[1].offset, 28u);
@@ -180,6 +191,32 @@ TEST(GlyfWrite, ReadGlyphsWriteBackToTheirBytes)
     EXPECT_EQ(loca.entries[2].length, 28u);
     EXPECT_EQ(loca.entries.back().offset, out.size());
     EXPECT_TRUE(loca.shortFormat);
+}
+
+TEST(GlyfWrite, ChangedGlyphsAreEncodedAnew)
+{
+    // CR encoded by the writer: 0x1022 (UNSCALED_COMPONENT_OFFSET, ARGS_ARE_XY_VALUES,
+    // MORE_COMPONENTS) with bytes dx, 0, then 0x100B (words 300, 0 and WE_HAVE_A_SCALE 0.5).
+    const auto encodedCr = [](std::uint8_t dx) {
+        return glyphZeroAndCr({0x10, 0x22, 0x00, 0x00, dx, 0x00, 0x10, 0x0B, 0x00, 0x00, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00});
+    };
+    {
+        // A component moved: CR is encoded, glyph 0 stays as read.
+        SampleFont sample;
+        ot::tGlyf &glyf = sample.font->read();
+        glyf.glyphs[2]->components.front().matrix.dx -= 1;
+        const Bytes expected = encodedCr(0xFE);
+        EXPECT_EQ(firstBytes(sample.font->written(), expected.size()), expected);
+    }
+    {
+        // Glyph 0 made anew: it is encoded (into the bytes the sample holds), and CR, which
+        // draws it, with it.
+        SampleFont sample;
+        ot::tGlyf &glyf = sample.font->read();
+        glyf.glyphs[0]->ttData()->sourceRecord.clear(); // made anew, as an edit does
+        const Bytes expected = encodedCr(0xFF);
+        EXPECT_EQ(firstBytes(sample.font->written(), expected.size()), expected);
+    }
 }
 
 // A container with maxp and head made in memory and glyf records set by hand.
@@ -366,6 +403,53 @@ TEST(GlyfPrepare, PointFlagsAreRecomputed)
     for (const bm::TrueTypePoint &p : g->ttData()->points)
         flags.push_back(p.flag);
     EXPECT_EQ(flags, (std::vector<int>{0x31, 0x33, 0x35, 0x23}));
+}
+
+} // namespace
+
+namespace {
+
+struct StrippingCase {
+    const char *what;
+    Bytes record;
+    Bytes expected;
+};
+
+TEST(GlyfSourceRecord, InstructionsAreStrippedFromKeptRecords)
+{
+    // Glyph 0 without its one instruction byte: length 0, the points follow at once.
+    Bytes simple = kSimpleGlyph;
+    Bytes simpleStripped = kSimpleGlyph;
+    simpleStripped[13] = 0x00;
+    simpleStripped.erase(simpleStripped.begin() + 14);
+    const Bytes header = {0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto withHeader = [&header](const Bytes &body) {
+        Bytes record = header;
+        record.insert(record.end(), body.begin(), body.end());
+        return record;
+    };
+    const std::vector<StrippingCase> cases = {
+        {"simple glyph", simple, simpleStripped},
+        {"composite with instructions",
+         withHeader({0x00, 0x22, 0x00, 0x00, 0xFF, 0x00, 0x01, 0x0B, 0x00, 0x00, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00,
+                     0x00, 0x02, 0xB0, 0x01}),
+         withHeader({0x00, 0x22, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00})},
+        {"composite without", withHeader({0x00, 0x02, 0x00, 0x05, 0x00, 0x00}), withHeader({0x00, 0x02, 0x00, 0x05, 0x00, 0x00})},
+        {"composite cut short", withHeader({0x00, 0x22, 0x00, 0x00}), withHeader({0x00, 0x22, 0x00, 0x00})},
+        {"simple glyph cut short", Bytes(simple.begin(), simple.begin() + 13), Bytes(simple.begin(), simple.begin() + 13)},
+    };
+    for (const StrippingCase &c : cases)
+        EXPECT_EQ(ot::withoutInstructions(c.record), c.expected) << c.what;
+}
+
+TEST(GlyfSourceRecord, ComponentIdsAreFoundAndRenumbered)
+{
+    const Bytes record = composite({0x00, 0x22, 0x00, 0x07, 0xFF, 0x00, 0x00, 0x0B, 0x00, 0x09, 0x01, 0x2C, 0x00, 0x00, 0x20, 0x00});
+    EXPECT_EQ(ot::sourceComponentIds(record), (std::vector<std::uint16_t>{7, 9}));
+    const Bytes renumbered = ot::withComponentIds(record, {0x0102, 3});
+    EXPECT_EQ(ot::sourceComponentIds(renumbered), (std::vector<std::uint16_t>{0x0102, 3}));
+    EXPECT_TRUE(ot::sourceComponentIds(Bytes(record.begin(), record.begin() + 16)).empty()); // cut short
+    EXPECT_TRUE(ot::sourceComponentIds(kSimpleGlyph).empty());
 }
 
 } // namespace

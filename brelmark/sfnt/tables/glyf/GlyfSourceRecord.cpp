@@ -1,0 +1,157 @@
+#include "brelmark/sfnt/tables/glyf/GlyfSourceRecord.h"
+
+#include "brelmark/glyphs/Glyph.h"
+#include "brelmark/glyphs/TrueTypeData.h"
+#include "brelmark/sfnt/tables/glyf/Glyf.h"
+
+#include <cstring>
+
+namespace ot {
+
+namespace {
+
+// FNV-1a over the values fed to it.
+class Digest {
+public:
+    void add(const void *bytes, std::size_t count)
+    {
+        const auto *p = static_cast<const std::uint8_t *>(bytes);
+        for (std::size_t i = 0; i < count; ++i)
+            value_ = (value_ ^ p[i]) * 0x100000001B3ULL;
+    }
+    template <typename T>
+    void add(const T &value)
+    {
+        add(&value, sizeof value);
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xCBF29CE484222325ULL;
+};
+
+std::uint16_t bigEndian16(const std::vector<std::uint8_t> &bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
+}
+
+std::size_t scaleBytes(std::uint16_t flags)
+{
+    if (flags & WE_HAVE_A_TWO_BY_TWO)
+        return 8;
+    if (flags & WE_HAVE_AN_X_AND_Y_SCALE)
+        return 4;
+    return (flags & WE_HAVE_A_SCALE) ? 2 : 0;
+}
+
+// The components of a composite record: where each flags word lies, and where the
+// instructions start. Empty when the record is no composite or is cut short.
+struct ComponentLayout {
+    std::vector<std::size_t> flagOffsets;
+    std::size_t end = 0;
+};
+
+ComponentLayout componentLayout(const std::vector<std::uint8_t> &record)
+{
+    ComponentLayout layout;
+    if (record.size() < 10 || static_cast<std::int16_t>(bigEndian16(record, 0)) >= 0)
+        return layout;
+    std::size_t at = 10;
+    std::uint16_t flags = 0;
+    do {
+        if (at + 4 > record.size())
+            return {};
+        flags = bigEndian16(record, at);
+        layout.flagOffsets.push_back(at);
+        at += 4 + ((flags & ARG_1_AND_2_ARE_WORDS) ? 4 : 2) + scaleBytes(flags);
+    } while ((flags & MORE_COMPONENTS) && at <= record.size());
+    if (at > record.size())
+        return {};
+    layout.end = at;
+    return layout;
+}
+
+void setBigEndian16(std::vector<std::uint8_t> &bytes, std::size_t at, std::uint16_t value)
+{
+    bytes[at] = static_cast<std::uint8_t>(value >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+} // namespace
+
+std::uint64_t glyfRecordDigest(const bm::Glyph &glyph, const bm::TrueTypeData &data)
+{
+    Digest digest;
+    for (const std::int16_t value : {data.xMin, data.yMin, data.xMax, data.yMax, data.leftSideBearing})
+        digest.add(value);
+    digest.add(data.endpoint.size());
+    digest.add(data.endpoint.data(), data.endpoint.size() * sizeof(std::uint16_t));
+    digest.add(data.points.size());
+    for (const bm::TrueTypePoint &p : data.points) {
+        digest.add(p.x);
+        digest.add(p.y);
+        digest.add(p.onCurve());
+    }
+    digest.add(data.instructions.size());
+    digest.add(data.instructions.data(), data.instructions.size());
+    digest.add(glyph.components.size());
+    for (const bm::Component &component : glyph.components)
+        for (const double value : {component.matrix.m11, component.matrix.m12, component.matrix.m21,
+                                   component.matrix.m22, component.matrix.dx, component.matrix.dy})
+            digest.add(value);
+    return digest.value();
+}
+
+void keepGlyfSourceRecord(const bm::Glyph &glyph, bm::TrueTypeData &data, const std::uint8_t *bytes,
+                          std::size_t length)
+{
+    data.sourceRecord.assign(bytes, bytes + length);
+    data.sourceDigest = glyfRecordDigest(glyph, data);
+}
+
+std::vector<std::uint16_t> sourceComponentIds(const std::vector<std::uint8_t> &record)
+{
+    std::vector<std::uint16_t> ids;
+    for (const std::size_t at : componentLayout(record).flagOffsets)
+        ids.push_back(bigEndian16(record, at + 2));
+    return ids;
+}
+
+std::vector<std::uint8_t> withComponentIds(const std::vector<std::uint8_t> &record,
+                                           const std::vector<std::uint16_t> &newIds)
+{
+    std::vector<std::uint8_t> patched = record;
+    const std::vector<std::size_t> offsets = componentLayout(record).flagOffsets;
+    for (std::size_t k = 0; k < offsets.size() && k < newIds.size(); ++k)
+        setBigEndian16(patched, offsets[k] + 2, newIds[k]);
+    return patched;
+}
+
+std::vector<std::uint8_t> withoutInstructions(const std::vector<std::uint8_t> &record)
+{
+    if (record.size() < 10)
+        return record;
+    std::vector<std::uint8_t> stripped = record;
+    const auto contours = static_cast<std::int16_t>(bigEndian16(record, 0));
+    if (contours < 0) {
+        const ComponentLayout layout = componentLayout(record);
+        if (layout.flagOffsets.empty())
+            return record;
+        const std::size_t last = layout.flagOffsets.back();
+        setBigEndian16(stripped, last, bigEndian16(record, last) & ~WE_HAVE_INSTRUCTIONS);
+        stripped.resize(layout.end);
+        return stripped;
+    }
+    const std::size_t lengthAt = 10 + 2 * std::size_t(contours);
+    if (lengthAt + 2 > record.size())
+        return record;
+    const std::size_t length = bigEndian16(record, lengthAt);
+    if (lengthAt + 2 + length > record.size())
+        return record;
+    setBigEndian16(stripped, lengthAt, 0);
+    const auto first = stripped.begin() + static_cast<std::ptrdiff_t>(lengthAt + 2);
+    stripped.erase(first, first + static_cast<std::ptrdiff_t>(length));
+    return stripped;
+}
+
+} // namespace ot

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brelmark/hinting/StemProgram.h"
+#include "brelmark/geometry/pens/StemProgram.h"
 
 #include <array>
 #include <cstdint>

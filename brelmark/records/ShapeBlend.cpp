@@ -1,4 +1,4 @@
-#include "brelmark/geometry/blending/OutlineBlend.h"
+#include "brelmark/records/OutlineBlend.h"
 #include "brelmark/records/Shape.h"
 
 namespace bm {

@@ -1,8 +1,8 @@
 #include "brelmark/sfntexport/PictureOutlines.h"
 
-#include "brelmark/geometry/tracer/BitmapTrace.h"
+#include "brelmark/outlines/tracer/BitmapTrace.h"
 #include "brelmark/geometry/curves/Tolerances.h"
-#include "brelmark/geometry/tracer/TraceOptions.h"
+#include "brelmark/outlines/tracer/TraceOptions.h"
 #include "brelmark/records/Shape.h"
 
 #include <cmath>

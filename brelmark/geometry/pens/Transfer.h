@@ -2,7 +2,7 @@
 
 #include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/geometry/curves/Point.h"
-#include "brelmark/hinting/StemProgram.h"
+#include "brelmark/geometry/pens/StemProgram.h"
 
 #include <cstdint>
 #include <string>

@@ -29,18 +29,29 @@ void GlyphConversion::setOptions(const bm::Options &options)
 
 bm::Ref<bm::Glyph> GlyphConversion::exportRecord(const bm::Glyph &glyph)
 {
+    bm::Ref<bm::Glyph> record = ownedPartOfExportRecord(glyph);
+    shareReadOnlyData(glyph, *record);
+    return record;
+}
+
+bm::Ref<bm::Glyph> GlyphConversion::ownedPartOfExportRecord(const bm::Glyph &glyph)
+{
     bm::Ref<bm::Glyph> record = bm::Ref<bm::Glyph>::adopt(new bm::Glyph());
     record->assign(glyph, false);
     record->index = glyph.index; // a kept glyf record names its components by source index
+    if (const bm::TrueTypeData *data = glyph.ttData())
+        if (bm::GlyphData *copy = data->copy())
+            record->data.emplace(bm::dtTrueType, bm::Ref<bm::GlyphData>::adopt(copy));
+    return record;
+}
+
+void GlyphConversion::shareReadOnlyData(const bm::Glyph &glyph, bm::Glyph &record)
+{
     // Only the TrueType record is rewritten by the export; the other kinds are read only,
     // so they are shared instead of copied layer by layer.
-    for (const auto &entry : glyph.data) {
+    for (const auto &entry : glyph.data)
         if (entry.first != bm::dtTrueType)
-            record->data.emplace(entry.first, entry.second);
-        else if (bm::GlyphData *copy = entry.second->copy())
-            record->data.emplace(entry.first, bm::Ref<bm::GlyphData>::adopt(copy));
-    }
-    return record;
+            record.data.emplace(entry.first, entry.second);
 }
 
 bm::Layer *GlyphConversion::exportLayer(bm::BrelmarkData *data) const

@@ -42,6 +42,10 @@ public:
     // A new glyph that copies the glyph with a copy of its TrueType record, which the
     // export may rewrite, and shares its other data, which the export only reads.
     static bm::Ref<bm::Glyph> exportRecord(const bm::Glyph &glyph);
+    // The two halves of exportRecord: the first touches nothing shared with other glyphs
+    // (worker threads make it), the second takes references to the shared data.
+    static bm::Ref<bm::Glyph> ownedPartOfExportRecord(const bm::Glyph &glyph);
+    static void shareReadOnlyData(const bm::Glyph &glyph, bm::Glyph &record);
     // The layer whose outline is exported, or none.
     bm::Layer *exportLayer(bm::BrelmarkData *data) const;
     // Whether the glyph's components must be flattened into its own points. Throws

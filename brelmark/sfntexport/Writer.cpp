@@ -5,6 +5,7 @@
 #include "brelmark/font/Style.h"
 #include "brelmark/geometry/curves/Point.h"
 #include "brelmark/opentype/LayoutAssertException.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
 #include "brelmark/sfnt/tables/cff/Cff.h"
@@ -156,11 +157,17 @@ bm::GlyphVector &Writer::createOutlineTable(FontFile &file)
 
 void Writer::fillGlyphRecords(bm::GlyphVector &records)
 {
-    records.reserve(records.size() + font->glyphs.size());
-    for (const bm::Glyph *glyph : font->glyphs) {
-        bm::Ref<bm::Glyph> record = glyph ? GlyphConversion::exportRecord(*glyph) : bm::Ref<bm::Glyph>();
-        records.push_back(record.detach());
-    }
+    const std::vector<const bm::Glyph *> glyphs(font->glyphs.begin(), font->glyphs.end());
+    const std::size_t first = records.size();
+    records.resize(first + glyphs.size(), nullptr);
+    bm::forEachRange(glyphs.size(), 64, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            if (glyphs[i])
+                records[first + i] = GlyphConversion::ownedPartOfExportRecord(*glyphs[i]).detach();
+    });
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        if (glyphs[i])
+            GlyphConversion::shareReadOnlyData(*glyphs[i], *records[first + i]);
     conversion_->glyphsByName.clear();
     for (bm::Glyph *record : records)
         if (record && !record->name.empty())

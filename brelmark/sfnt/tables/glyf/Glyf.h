@@ -75,6 +75,8 @@ private:
     mutable std::vector<SourceExactness> sourceExactness_;
 
     void loadSource(const BinaryStream &stream);
+    bool isSimpleRecord(std::int32_t id) const;
+    void readSimpleGlyphsSideBySide();
     void readGlyphBody(bm::Glyph &glyph, std::int32_t id);
     void readComposite(const BinaryStream &s, bm::Glyph &glyph);
     void nameGlyphs();

@@ -4,6 +4,7 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/Ref.h"
 #include "brelmark/glyphs/TrueTypeData.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/ByteInput.h"
 #include "brelmark/sfnt/Exception.h"
@@ -124,12 +125,41 @@ void tGlyf::read(const BinaryStream *stream)
             g->release();
     glyphs.assign(maxp->numGlyphs, nullptr);
     loadSource(s);
+    readSimpleGlyphsSideBySide();
     for (std::int32_t id = 0; id < static_cast<std::int32_t>(glyphs.size()); ++id)
         glyph(id);
     source_.clear();
     source_.shrink_to_fit();
     nameGlyphs();
     state = TableState::Loaded;
+}
+
+bool tGlyf::isSimpleRecord(std::int32_t id) const
+{
+    if (!loca || !hmtx || static_cast<std::size_t>(id) >= loca->entries.size())
+        return false;
+    const LocaEntry &entry = loca->entries[static_cast<std::size_t>(id)];
+    if (entry.length == 0)
+        return true;
+    const std::uint64_t at = entry.offset;
+    return at + 2 <= source_.size() && (source_[at] & 0x80) == 0; // numberOfContours >= 0
+}
+
+void tGlyf::readSimpleGlyphsSideBySide()
+{
+    // A simple glyph reads nothing but its own bytes, so those are read on worker threads;
+    // composites, which read their components, follow in order. A glyph that fails here is
+    // left for the ordered pass, which reports the first failure as a plain read would.
+    bm::forEachRange(glyphs.size(), 64, [this](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id) {
+            if (!isSimpleRecord(static_cast<std::int32_t>(id)))
+                continue;
+            try {
+                glyph(static_cast<std::int32_t>(id));
+            } catch (const Exception &) {
+            }
+        }
+    });
 }
 
 void tGlyf::loadSource(const BinaryStream &s)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brelmark/geometry/contours/NodeStorage.h"
 #include "brelmark/geometry/curves/Point.h"
 
 #include <cstdint>
@@ -27,10 +28,10 @@ enum NodeFlag : std::uint32_t {
 
 struct Node {
     std::int32_t kind = bmLINE;
+    std::uint32_t flags = 0;
     Point point;
     bool smooth = false;
     std::string name;
-    std::uint32_t flags = 0;
 
     Node() = default;
     Node(std::int32_t kind_, const Point &point_, bool smooth_ = false)
@@ -43,7 +44,7 @@ struct Node {
     void writeXml(std::ostream &out) const;
 };
 
-using NodeList = std::list<Node>;
+using NodeList = std::list<Node, PooledAllocator<Node>>;
 using NodeIter = NodeList::iterator;
 using NodeConstIter = NodeList::const_iterator;
 

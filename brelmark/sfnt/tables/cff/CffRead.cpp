@@ -1,4 +1,5 @@
 #include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/Tags.h"
 #include "brelmark/sfnt/tables/cff/CffPredefinedCharsets.h"
 
@@ -26,6 +27,7 @@
 
 #include <iostream>
 #include <istream>
+#include <optional>
 
 namespace ot {
 
@@ -466,14 +468,24 @@ void CffTableReader::readGlyphs()
         t_.glyphs.push_back(glyph);
         glyph->setAdvanceWidth(d_.fontDicts[d_.fdSelect[j]].defaultWidthX);
         takeHmtxAdvance(j, *glyph);
-        if (d_.charStrings.entrySize(j) == 0)
-            continue;
-        try {
-            readGlyph(j, *glyph);
-        } catch (const Exception &e) {
-            e.report(std::cerr);
-        }
     }
+    // Each charstring draws its own glyph from the shared, read-only subroutines: they run
+    // on worker threads, and their failures are reported afterwards in glyph order.
+    std::vector<std::optional<Exception>> failures(t_.glyphs.size());
+    bm::forEachRange(t_.glyphs.size(), 16, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t j = begin; j < end; ++j) {
+            if (d_.charStrings.entrySize(j) == 0)
+                continue;
+            try {
+                readGlyph(j, *t_.glyphs[j]);
+            } catch (const Exception &e) {
+                failures[j] = e;
+            }
+        }
+    });
+    for (const std::optional<Exception> &failure : failures)
+        if (failure)
+            failure->report(std::cerr);
 }
 
 void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)

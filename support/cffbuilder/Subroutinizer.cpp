@@ -1,169 +1,327 @@
 #include "support/cffbuilder/Subroutinizer.h"
 
 #include "support/cffbuilder/CharStringCommands.h"
+#include "support/cffbuilder/FragmentSearch.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace cffbuilder {
 
 namespace {
 
-constexpr int cffbConsumed = INT_MIN;  // a glyph position swallowed by a call before it
-constexpr int cffbMaxRounds = 4;       // searches over the previous round's result
+constexpr int cffbMaxRounds = 4;  // searches over the previous round's result
+// Entries one subroutine INDEX may hold; subroutines alternate between two of them.
+constexpr std::size_t cffbMaxSubrs = 2 * 65535;
 
-// Tokens: a command id (0 or more) or a call of subroutine s, stored as -1 - s.
-int cffbCallToken(int subr) { return -1 - subr; }
-bool cffbIsCall(int token) { return token < 0 && token != cffbConsumed; }
-int cffbCalledSubr(int token) { return -1 - token; }
-
-struct CffbOccurrence {
-    int glyph;
-    int start;
-};
-
-struct CffbCandidate {
-    int glyph = 0;  // first occurrence, where the fragment's tokens are read from
-    int start = 0;
-    int length = 0;
-    int byteLength = 0;
-    long estimate = 0;
-    std::vector<CffbOccurrence> occurrences;
-};
-
-// Bytes a call costs: the operand of the subroutine number and the operator.
-constexpr int cffbCallCost = 2;
-// Bytes a subroutine costs besides its body: its return and its INDEX offset.
-constexpr int cffbSubrOverhead = 3;
-
-long cffbSavings(long count, long byteLength)
-{
-    return count * (byteLength - cffbCallCost) - (byteLength + cffbSubrOverhead);
-}
-
+// Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
+// A round searches the glyphs as the previous round left them; its subroutines replace
+// occurrences in that text (callAt_ and replaced_) until the next round compacts it.
 class CffbSubroutinizer {
 public:
     explicit CffbSubroutinizer(const SubroutinizeOptions& options) : options_(options) {}
 
     bool load(const std::vector<std::string>& charStrings);
     void search();
-    SubroutinizedCharStrings result() const;
+    SubroutinizedCharStrings result();
 
 private:
+    bool isCall(int token) const { return token >= commandCount_; }
+    int callToken(int subr) const { return commandCount_ + subr; }
+    int calledSubr(int token) const { return token - commandCount_; }
     int tokenBytes(int token) const;
-    int fragmentLevel(const int* fragment, int length) const;
+    static bool shareable(const CharStringCommandSpan& command, std::size_t position);
+    void addToken(int token, bool share);
     bool startRound();
-    bool shareable(const CharStringCommand& command, std::size_t position) const;
-    std::vector<CffbCandidate> enumerate() const;
-    void apply(const CffbCandidate& candidate);
-    bool matchesAt(const std::vector<int>& tokens, std::size_t at, const int* fragment, int length) const;
+    void compact();
+    void prepareRound();
+    int fragmentLevel(const int* fragment, int length) const;
+    bool isReplaced(int start, int length) const;
+    void markReplaced(int start, int length);
+    void collectGlyphHits(const detail::RepeatedFragment& fragment);
+    void collectBodyHits(const int* fragment, int length, int level);
+    void apply(const detail::RepeatedFragment& fragment);
+    int addSubroutine(const int* fragment, int length, int level);
+    void callFromBodies(int subr, int length, int level);
     bool canDeepen(int subr, int newLevel) const;
     void raiseLevel(int subr, int newLevel);
-    std::string bytesOf(const std::vector<int>& tokens, const std::vector<int>& numbers,
-                        const std::vector<bool>& isGlobal) const;
+    void appendBytes(std::string& out, const int* tokens, std::size_t count, const std::vector<int>& numbers,
+                     const std::vector<bool>& isGlobal) const;
 
     SubroutinizeOptions options_;
-    std::vector<std::string> commandBytes_;
+    std::vector<std::string_view> commandBytes_;
     std::vector<int> commandOps_;
-    std::vector<std::vector<int>> roundStart_;  // tokens per glyph when the round began
-    std::vector<std::vector<bool>> shareable_;  // per position of roundStart_
-    std::vector<std::vector<bool>> replaced_;   // positions of roundStart_ taken by a call
-    std::vector<std::vector<int>> glyphs_;      // current tokens per glyph
-    std::vector<std::vector<int>> bodies_;      // subroutine bodies
-    std::vector<int> levels_;                   // longest call chain starting at a subroutine
+    int commandCount_ = 0;
+
+    // The text of all glyphs at the start of the round.
+    std::vector<int> text_;
+    std::vector<unsigned char> shareable_;
+    std::vector<int> glyphEnd_;
+    std::vector<int> runLeft_;
+    std::vector<int> bytePrefix_;
+    std::vector<std::uint64_t> replaced_;  // one bit per text position
+    std::vector<int> callAt_;              // subroutine called in place of a position, or -1
+
+    std::vector<std::vector<int>> bodies_;
+    std::vector<int> levels_;  // longest call chain starting at a subroutine
     std::vector<std::vector<int>> callers_;
-    std::unordered_map<int, std::unordered_set<int>> bodiesWithCommand_;
+    std::vector<std::vector<int>> subrsWithToken_;  // per token: subroutines made from fragments holding it
     int rounds_ = 0;
     std::size_t subrsAtRoundStart_ = 0;
+
+    detail::FragmentSearch fragmentSearch_;
+    std::vector<int> occurrences_;  // scratch of apply
+    std::vector<int> glyphHits_;
+    std::vector<std::pair<int, int>> bodyHits_;  // subroutine, position in its body
+    std::vector<int> rebuilt_;
 };
 
-bool CffbSubroutinizer::shareable(const CharStringCommand& command, std::size_t position) const
+bool CffbSubroutinizer::shareable(const CharStringCommandSpan& command, std::size_t position)
 {
     // The first command may carry the width; stem hints fix the mask length of the glyph.
     if (position == 0 || command.op < 0)
         return false;
-    if (command.op == 1 || command.op == 3 || command.op == 18 || command.op == 23)
+    if (command.op == opHstem || command.op == opVstem || command.op == opHstemHm || command.op == opVstemHm)
         return false;
     return !((command.op == opHintMask || command.op == opCntrMask) && command.operandCount > 0);
 }
 
+void CffbSubroutinizer::addToken(int token, bool share)
+{
+    text_.push_back(token);
+    shareable_.push_back(share ? 1 : 0);
+}
+
 bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
 {
-    std::unordered_map<std::string, int> ids;
-    std::vector<CharStringCommand> commands;
+    std::unordered_map<std::string_view, int> ids;
+    std::vector<CharStringCommandSpan> commands;
     for (const auto& charString : charStrings) {
         if (!splitCharString(charString, commands))
             return false;
-        std::vector<int> tokens;
-        std::vector<bool> share;
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            auto found = ids.emplace(commands[i].bytes, static_cast<int>(commandBytes_.size()));
+            const std::string_view bytes(charString.data() + commands[i].offset, commands[i].length);
+            auto found = ids.emplace(bytes, static_cast<int>(commandBytes_.size()));
             if (found.second) {
-                commandBytes_.push_back(commands[i].bytes);
+                commandBytes_.push_back(bytes);
                 commandOps_.push_back(commands[i].op);
             }
-            tokens.push_back(found.first->second);
-            share.push_back(shareable(commands[i], i));
+            addToken(found.first->second, shareable(commands[i], i));
         }
-        glyphs_.push_back(std::move(tokens));
-        shareable_.push_back(std::move(share));
+        glyphEnd_.push_back(static_cast<int>(text_.size()));
     }
+    commandCount_ = static_cast<int>(commandBytes_.size());
+    subrsWithToken_.resize(commandBytes_.size());
     return true;
 }
 
-std::vector<CffbCandidate> CffbSubroutinizer::enumerate() const
+int CffbSubroutinizer::tokenBytes(int token) const
 {
-    std::unordered_map<std::uint64_t, CffbCandidate> table;
-    for (std::size_t g = 0; g < roundStart_.size(); ++g) {
-        const auto& tokens = roundStart_[g];
-        for (std::size_t start = 0; start < tokens.size(); ++start) {
-            std::uint64_t hash = 1469598103934665603ull;
-            int bytes = 0;
-            for (std::size_t end = start; end < tokens.size() && shareable_[g][end]
-                 && static_cast<int>(end - start) < options_.maxFragmentCommands; ++end) {
-                hash = (hash ^ static_cast<std::uint64_t>(tokens[end] + 1)) * 1099511628211ull;
-                hash ^= hash >> 29;
-                bytes += tokenBytes(tokens[end]);
-                const int length = static_cast<int>(end - start + 1);
-                auto& candidate = table[hash ^ static_cast<std::uint64_t>(length) << 56];
-                if (candidate.occurrences.empty()) {
-                    candidate.glyph = static_cast<int>(g);
-                    candidate.start = static_cast<int>(start);
-                    candidate.length = length;
-                    candidate.byteLength = bytes;
-                }
-                candidate.occurrences.push_back({static_cast<int>(g), static_cast<int>(start)});
+    return isCall(token) ? detail::fragmentCallCost : static_cast<int>(commandBytes_[token].size());
+}
+
+// The glyphs as the last round left them: each replaced occurrence becomes its call,
+// which later rounds share like a command.
+void CffbSubroutinizer::compact()
+{
+    std::size_t out = 0;
+    std::size_t glyphStart = 0;
+    for (auto& end : glyphEnd_) {
+        for (std::size_t p = glyphStart; p < static_cast<std::size_t>(end); ++p) {
+            if (callAt_[p] >= 0) {
+                text_[out] = callToken(callAt_[p]);
+                shareable_[out++] = 1;
+            } else if (!(replaced_[p / 64] >> (p % 64) & 1)) {
+                text_[out] = text_[p];
+                shareable_[out++] = shareable_[p];
+            }
+        }
+        glyphStart = static_cast<std::size_t>(end);
+        end = static_cast<int>(out);
+    }
+    text_.resize(out);
+    shareable_.resize(out);
+}
+
+void CffbSubroutinizer::prepareRound()
+{
+    const std::size_t size = text_.size();
+    runLeft_.assign(size, 0);
+    std::size_t glyphStart = 0;
+    for (int end : glyphEnd_) {
+        int left = 0;
+        for (std::size_t p = static_cast<std::size_t>(end); p-- > glyphStart;) {
+            left = shareable_[p] ? left + 1 : 0;
+            runLeft_[p] = left;
+        }
+        glyphStart = static_cast<std::size_t>(end);
+    }
+    bytePrefix_.assign(size + 1, 0);
+    for (std::size_t p = 0; p < size; ++p)
+        bytePrefix_[p + 1] = bytePrefix_[p] + tokenBytes(text_[p]);
+    replaced_.assign(size / 64 + 1, 0);
+    callAt_.assign(size, -1);
+}
+
+// False when the last round made no subroutine.
+bool CffbSubroutinizer::startRound()
+{
+    if (rounds_ > 0 && bodies_.size() == subrsAtRoundStart_)
+        return false;
+    if (rounds_ > 0)
+        compact();
+    ++rounds_;
+    subrsAtRoundStart_ = bodies_.size();
+    prepareRound();
+    return true;
+}
+
+void CffbSubroutinizer::search()
+{
+    while (rounds_ < cffbMaxRounds && startRound()) {
+        detail::FragmentText text;
+        text.tokens = &text_;
+        text.runLeft = &runLeft_;
+        text.bytePrefix = &bytePrefix_;
+        text.alphabet = commandCount_ + static_cast<int>(bodies_.size());
+        text.maxLength = options_.maxFragmentCommands;
+        fragmentSearch_.run(text);
+        for (const auto& fragment : fragmentSearch_.fragments())
+            apply(fragment);
+    }
+    compact();
+}
+
+int CffbSubroutinizer::fragmentLevel(const int* fragment, int length) const
+{
+    int deepest = 0;
+    for (int i = 0; i < length; ++i) {
+        if (isCall(fragment[i]))
+            deepest = std::max(deepest, levels_[calledSubr(fragment[i])]);
+    }
+    return deepest + 1;
+}
+
+// Fragments are at most maxFragmentCommands long, so the bits are read a word at a time.
+bool CffbSubroutinizer::isReplaced(int start, int length) const
+{
+    for (int p = start; p < start + length;) {
+        const int bit = p % 64;
+        const int take = std::min(64 - bit, start + length - p);
+        const std::uint64_t mask = take == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << take) - 1) << bit;
+        if (replaced_[static_cast<std::size_t>(p / 64)] & mask)
+            return true;
+        p += take;
+    }
+    return false;
+}
+
+void CffbSubroutinizer::markReplaced(int start, int length)
+{
+    for (int p = start; p < start + length; ++p)
+        replaced_[static_cast<std::size_t>(p / 64)] |= std::uint64_t(1) << (p % 64);
+}
+
+// Occurrences still intact in the glyphs, without overlaps, in text order.
+void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& fragment)
+{
+    const auto& all = fragmentSearch_.occurrences();
+    occurrences_.assign(all.begin() + fragment.begin, all.begin() + fragment.end);
+    std::sort(occurrences_.begin(), occurrences_.end());
+    glyphHits_.clear();
+    int lastEnd = 0;
+    for (int start : occurrences_) {
+        if (start < lastEnd || isReplaced(start, fragment.length))
+            continue;
+        glyphHits_.push_back(start);
+        lastEnd = start + fragment.length;
+    }
+}
+
+// Occurrences inside subroutines made earlier, as long as nesting allows; only the
+// subroutines whose fragment held the first token are looked at.
+void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int level)
+{
+    bodyHits_.clear();
+    for (int subr : subrsWithToken_[fragment[0]]) {
+        const auto& body = bodies_[subr];
+        if (body.size() < static_cast<std::size_t>(length) || !canDeepen(subr, level + 1))
+            continue;
+        const auto last = body.size() - static_cast<std::size_t>(length);
+        for (std::size_t i = 0; i <= last;) {
+            if (std::equal(fragment, fragment + length, body.begin() + static_cast<std::ptrdiff_t>(i))) {
+                bodyHits_.emplace_back(subr, static_cast<int>(i));
+                i += static_cast<std::size_t>(length);
+            } else {
+                ++i;
             }
         }
     }
-    std::vector<CffbCandidate> candidates;
-    for (auto& entry : table) {
-        auto& candidate = entry.second;
-        candidate.estimate = cffbSavings(static_cast<long>(candidate.occurrences.size()), candidate.byteLength);
-        if (candidate.estimate > 0)
-            candidates.push_back(std::move(candidate));
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const CffbCandidate& a, const CffbCandidate& b) {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.glyph != b.glyph)
-            return a.glyph < b.glyph;
-        if (a.start != b.start)
-            return a.start < b.start;
-        return a.length < b.length;
-    });
-    return candidates;
 }
 
-bool CffbSubroutinizer::matchesAt(const std::vector<int>& tokens, std::size_t at, const int* fragment,
-                                  int length) const
+void CffbSubroutinizer::apply(const detail::RepeatedFragment& candidate)
 {
-    if (at + static_cast<std::size_t>(length) > tokens.size())
-        return false;
-    return std::equal(fragment, fragment + length, tokens.begin() + static_cast<std::ptrdiff_t>(at));
+    if (bodies_.size() >= cffbMaxSubrs)
+        return;
+    const int* fragment = text_.data() + candidate.first;
+    const int length = candidate.length;
+    const int level = fragmentLevel(fragment, length);
+    if (level > options_.maxNesting)
+        return;
+    collectGlyphHits(candidate);
+    collectBodyHits(fragment, length, level);
+    const long hits = static_cast<long>(glyphHits_.size() + bodyHits_.size());
+    const long bytes = bytePrefix_[candidate.first + length] - bytePrefix_[candidate.first];
+    if (detail::fragmentSavings(hits, bytes) <= 0)
+        return;
+
+    const int subr = addSubroutine(fragment, length, level);
+    for (int start : glyphHits_) {
+        callAt_[start] = subr;
+        markReplaced(start, length);
+    }
+    callFromBodies(subr, length, level);
+}
+
+int CffbSubroutinizer::addSubroutine(const int* fragment, int length, int level)
+{
+    const int subr = static_cast<int>(bodies_.size());
+    bodies_.emplace_back(fragment, fragment + length);
+    levels_.push_back(level);
+    callers_.emplace_back();
+    subrsWithToken_.emplace_back();
+    for (int i = 0; i < length; ++i) {
+        auto& subrs = subrsWithToken_[fragment[i]];
+        if (subrs.empty() || subrs.back() != subr)
+            subrs.push_back(subr);
+        if (isCall(fragment[i]))
+            callers_[calledSubr(fragment[i])].push_back(subr);
+    }
+    return subr;
+}
+
+// Replaces the body hits with calls; the hits of one body are in body order.
+void CffbSubroutinizer::callFromBodies(int subr, int length, int level)
+{
+    for (std::size_t h = 0; h < bodyHits_.size();) {
+        const int caller = bodyHits_[h].first;
+        const auto& body = bodies_[caller];
+        rebuilt_.clear();
+        std::size_t next = 0;
+        for (; h < bodyHits_.size() && bodyHits_[h].first == caller; ++h) {
+            const auto at = static_cast<std::size_t>(bodyHits_[h].second);
+            rebuilt_.insert(rebuilt_.end(), body.begin() + static_cast<std::ptrdiff_t>(next),
+                            body.begin() + static_cast<std::ptrdiff_t>(at));
+            rebuilt_.push_back(callToken(subr));
+            next = at + static_cast<std::size_t>(length);
+        }
+        rebuilt_.insert(rebuilt_.end(), body.begin() + static_cast<std::ptrdiff_t>(next), body.end());
+        bodies_[caller].assign(rebuilt_.begin(), rebuilt_.end());
+        callers_[subr].push_back(caller);
+        raiseLevel(caller, level + 1);
+    }
 }
 
 bool CffbSubroutinizer::canDeepen(int subr, int newLevel) const
@@ -188,175 +346,34 @@ void CffbSubroutinizer::raiseLevel(int subr, int newLevel)
         raiseLevel(caller, newLevel + 1);
 }
 
-void CffbSubroutinizer::apply(const CffbCandidate& candidate)
+void CffbSubroutinizer::appendBytes(std::string& out, const int* tokens, std::size_t count,
+                                    const std::vector<int>& numbers, const std::vector<bool>& isGlobal) const
 {
-    const int* fragment = roundStart_[candidate.glyph].data() + candidate.start;
-    const int length = candidate.length;
-    const int level = fragmentLevel(fragment, length);
-    if (level > options_.maxNesting)
-        return;
-
-    // Occurrences still intact in the glyphs, without overlaps.
-    std::vector<CffbOccurrence> glyphHits;
-    int lastGlyph = -1;
-    int lastEnd = 0;
-    for (const auto& occurrence : candidate.occurrences) {
-        if (occurrence.glyph == lastGlyph && occurrence.start < lastEnd)
-            continue;
-        if (!matchesAt(roundStart_[occurrence.glyph], static_cast<std::size_t>(occurrence.start), fragment, length))
-            continue;  // a hash collision
-        const auto& replaced = replaced_[occurrence.glyph];
-        const bool intact = std::none_of(replaced.begin() + occurrence.start,
-                                         replaced.begin() + occurrence.start + length, [](bool r) { return r; });
-        if (!intact)
-            continue;
-        glyphHits.push_back(occurrence);
-        lastGlyph = occurrence.glyph;
-        lastEnd = occurrence.start + length;
-    }
-
-    // Occurrences inside subroutines made earlier, as long as nesting allows.
-    std::vector<std::pair<int, std::vector<std::size_t>>> bodyHits;
-    std::size_t hitCount = glyphHits.size();
-    const auto withCommand = bodiesWithCommand_.find(fragment[0]);
-    if (withCommand != bodiesWithCommand_.end()) {
-        std::vector<int> subrs(withCommand->second.begin(), withCommand->second.end());
-        std::sort(subrs.begin(), subrs.end());
-        for (int subr : subrs) {
-            if (!canDeepen(subr, level + 1))
-                continue;
-            std::vector<std::size_t> at;
-            for (std::size_t i = 0; i < bodies_[subr].size();) {
-                if (matchesAt(bodies_[subr], i, fragment, length)) {
-                    at.push_back(i);
-                    i += static_cast<std::size_t>(length);
-                } else {
-                    ++i;
-                }
-            }
-            if (!at.empty()) {
-                hitCount += at.size();
-                bodyHits.emplace_back(subr, std::move(at));
-            }
-        }
-    }
-    if (cffbSavings(static_cast<long>(hitCount), candidate.byteLength) <= 0)
-        return;
-
-    const int subr = static_cast<int>(bodies_.size());
-    bodies_.emplace_back(fragment, fragment + length);
-    levels_.push_back(level);
-    callers_.emplace_back();
-    for (int i = 0; i < length; ++i) {
-        bodiesWithCommand_[fragment[i]].insert(subr);
-        if (cffbIsCall(fragment[i]))
-            callers_[cffbCalledSubr(fragment[i])].push_back(subr);
-    }
-
-    for (const auto& hit : glyphHits) {
-        auto& tokens = glyphs_[hit.glyph];
-        tokens[hit.start] = cffbCallToken(subr);
-        std::fill(tokens.begin() + hit.start + 1, tokens.begin() + hit.start + length, cffbConsumed);
-        std::fill(replaced_[hit.glyph].begin() + hit.start, replaced_[hit.glyph].begin() + hit.start + length, true);
-    }
-    for (const auto& hit : bodyHits) {
-        std::vector<int> rebuilt;
-        const auto& body = bodies_[hit.first];
-        std::size_t next = 0;
-        for (std::size_t at : hit.second) {
-            rebuilt.insert(rebuilt.end(), body.begin() + static_cast<std::ptrdiff_t>(next),
-                           body.begin() + static_cast<std::ptrdiff_t>(at));
-            rebuilt.push_back(cffbCallToken(subr));
-            next = at + static_cast<std::size_t>(length);
-        }
-        rebuilt.insert(rebuilt.end(), body.begin() + static_cast<std::ptrdiff_t>(next), body.end());
-        bodies_[hit.first] = std::move(rebuilt);
-        callers_[subr].push_back(hit.first);
-        raiseLevel(hit.first, level + 1);
-    }
-}
-
-int CffbSubroutinizer::tokenBytes(int token) const
-{
-    return token >= 0 ? static_cast<int>(commandBytes_[token].size()) : cffbCallCost;
-}
-
-int CffbSubroutinizer::fragmentLevel(const int* fragment, int length) const
-{
-    int deepest = 0;
-    for (int i = 0; i < length; ++i) {
-        if (cffbIsCall(fragment[i]))
-            deepest = std::max(deepest, levels_[cffbCalledSubr(fragment[i])]);
-    }
-    return deepest + 1;
-}
-
-// The glyphs as the last round left them, without swallowed positions; calls count as
-// tokens like commands, so later rounds share fragments that hold calls. False when the
-// last round made no subroutine.
-bool CffbSubroutinizer::startRound()
-{
-    if (rounds_ > 0 && bodies_.size() == subrsAtRoundStart_)
-        return false;
-    ++rounds_;
-    subrsAtRoundStart_ = bodies_.size();
-    roundStart_.resize(glyphs_.size());
-    replaced_.resize(glyphs_.size());
-    for (std::size_t g = 0; g < glyphs_.size(); ++g) {
-        std::vector<int> tokens;
-        std::vector<bool> share;
-        for (std::size_t i = 0; i < glyphs_[g].size(); ++i) {
-            if (glyphs_[g][i] == cffbConsumed)
-                continue;
-            tokens.push_back(glyphs_[g][i]);
-            share.push_back(cffbIsCall(glyphs_[g][i]) || shareable_[g][i]);
-        }
-        glyphs_[g] = tokens;
-        roundStart_[g] = std::move(tokens);
-        shareable_[g] = std::move(share);
-        replaced_[g].assign(glyphs_[g].size(), false);
-    }
-    return true;
-}
-
-void CffbSubroutinizer::search()
-{
-    while (rounds_ < cffbMaxRounds && startRound()) {
-        for (const auto& candidate : enumerate())
-            apply(candidate);
-    }
-}
-
-std::string CffbSubroutinizer::bytesOf(const std::vector<int>& tokens, const std::vector<int>& numbers,
-                                       const std::vector<bool>& isGlobal) const
-{
-    std::string out;
-    for (int token : tokens) {
-        if (token >= 0) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const int token = tokens[i];
+        if (!isCall(token)) {
             out += commandBytes_[token];
-        } else if (cffbIsCall(token)) {
-            const int subr = cffbCalledSubr(token);
-            out += encodeCharStringInteger(numbers[subr]);
-            out.push_back(static_cast<char>(isGlobal[subr] ? opCallGsubr : opCallSubr));
+            continue;
         }
+        const int subr = calledSubr(token);
+        out += encodeCharStringInteger(numbers[subr]);
+        out.push_back(static_cast<char>(isGlobal[subr] ? opCallGsubr : opCallSubr));
     }
-    return out;
 }
 
-SubroutinizedCharStrings CffbSubroutinizer::result() const
+SubroutinizedCharStrings CffbSubroutinizer::result()
 {
     // The most used subroutines get the shortest numbers; alternating between the local and
     // the global INDEX doubles the numbers that fit in one byte.
     const std::size_t count = bodies_.size();
     std::vector<long> uses(count, 0);
-    auto countCalls = [&uses](const std::vector<int>& tokens) {
+    auto countCalls = [this, &uses](const std::vector<int>& tokens) {
         for (int token : tokens) {
-            if (cffbIsCall(token))
-                ++uses[cffbCalledSubr(token)];
+            if (isCall(token))
+                ++uses[calledSubr(token)];
         }
     };
-    for (const auto& tokens : glyphs_)
-        countCalls(tokens);
+    countCalls(text_);
     for (const auto& body : bodies_)
         countCalls(body);
     std::vector<int> order(count);
@@ -384,14 +401,21 @@ SubroutinizedCharStrings CffbSubroutinizer::result() const
     out.localSubrs.resize(localCount);
     out.globalSubrs.resize(globalCount);
     for (std::size_t s = 0; s < count; ++s) {
-        std::string body = bytesOf(bodies_[s], numbers, isGlobal);
-        const int last = bodies_[s].back();
-        if (last < 0 || commandOps_[last] != opEndChar)
+        const auto& tokens = bodies_[s];
+        std::string body;
+        appendBytes(body, tokens.data(), tokens.size(), numbers, isGlobal);
+        if (isCall(tokens.back()) || commandOps_[tokens.back()] != opEndChar)
             body.push_back(static_cast<char>(opReturn));
         (isGlobal[s] ? out.globalSubrs : out.localSubrs)[slot[s]] = std::move(body);
     }
-    for (const auto& tokens : glyphs_)
-        out.charStrings.push_back(bytesOf(tokens, numbers, isGlobal));
+    int glyphStart = 0;
+    out.charStrings.reserve(glyphEnd_.size());
+    for (int end : glyphEnd_) {
+        out.charStrings.emplace_back();
+        appendBytes(out.charStrings.back(), text_.data() + glyphStart, static_cast<std::size_t>(end - glyphStart),
+                    numbers, isGlobal);
+        glyphStart = end;
+    }
     return out;
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+namespace cffbuilder {
+namespace detail {
+
+// Bytes a call costs: the operand of the subroutine number and the operator.
+constexpr int fragmentCallCost = 2;
+// Bytes a subroutine costs besides its body: its return and its INDEX offset.
+constexpr int fragmentSubrOverhead = 3;
+
+// Bytes saved by calling a fragment of byteLength bytes from count places instead.
+inline long fragmentSavings(long count, long byteLength)
+{
+    return count * (byteLength - fragmentCallCost) - (byteLength + fragmentSubrOverhead);
+}
+
+// A token text: fragments start only where runLeft is positive and never reach past it.
+struct FragmentText {
+    const std::vector<int>* tokens = nullptr;    // each in [0, alphabet)
+    const std::vector<int>* runLeft = nullptr;   // tokens left in the run a position is in
+    const std::vector<int>* bytePrefix = nullptr;  // bytes of tokens before each position
+    int alphabet = 0;
+    int maxLength = 0;  // longest fragment, in tokens
+};
+
+// A fragment that occurs more than once and pays as a subroutine at that count. Its
+// occurrences, overlapping ones included, are FragmentSearch::occurrences()[begin, end).
+struct RepeatedFragment {
+    long estimate = 0;
+    int first = 0;  // its first occurrence in the text
+    int length = 0;
+    int begin = 0;
+    int end = 0;
+};
+
+// Every paying repeated fragment of a text, each once, from the most saving on; ties go
+// to the fragment that occurs first and then to the shorter one. The positions are sorted
+// by the tokens that follow them (a suffix array cut at the run ends), so the occurrences
+// of one fragment lie side by side.
+class FragmentSearch {
+public:
+    void run(const FragmentText& text);
+    const std::vector<RepeatedFragment>& fragments() const { return fragments_; }
+    const std::vector<int>& occurrences() const { return order_; }
+
+private:
+    void sortPositions(const FragmentText& text);
+    void sortByKey(const std::vector<int>& key, int keyCount);
+    void measureCommonPrefixes(const FragmentText& text);
+    void collectFragments(const FragmentText& text);
+    void addFragments(const FragmentText& text, int lcp, int parentLcp, int begin, int end, int first);
+
+    std::vector<int> order_;   // positions that start fragments, sorted by what follows
+    std::vector<int> rank_;    // per text position, while sorting
+    std::vector<int> key_;
+    std::vector<int> sorted_;  // scratch of the counting sort
+    std::vector<int> counts_;
+    std::vector<int> lcp_;     // common fragment length of order_[i - 1] and order_[i]
+    std::vector<RepeatedFragment> fragments_;
+};
+
+}  // namespace detail
+}  // namespace cffbuilder

@@ -1,6 +1,7 @@
 #include "support/cffbuilder/FragmentSearch.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace cffbuilder {
 namespace detail {
@@ -10,14 +11,64 @@ void FragmentSearch::run(const FragmentText& text)
     fragments_.clear();
     sortPositions(text);
     measureCommonPrefixes(text);
+    packOrder(text);
     collectFragments(text);
-    std::sort(fragments_.begin(), fragments_.end(), [](const RepeatedFragment& a, const RepeatedFragment& b) {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.first != b.first)
-            return a.first < b.first;
-        return a.length < b.length;
-    });
+    sortFragments();
+}
+
+namespace {
+
+int fragmentBitWidth(std::uint64_t value)
+{
+    int bits = 0;
+    for (; value > 0; value >>= 1)
+        ++bits;
+    return bits;
+}
+
+}  // namespace
+
+// The search order, most saving first, then first occurrence, then length, is one number:
+// the estimate below its cap, the position, the length. Only estimates beyond anything a
+// font reaches meet the cap, and they then keep just the tie order among themselves.
+// Fragments are collected with the estimate itself in the high bits; sortFragments turns
+// it into the distance from the largest.
+void FragmentSearch::packOrder(const FragmentText& text)
+{
+    lengthBits_ = fragmentBitWidth(static_cast<std::uint64_t>(covered_));
+    firstBits_ = fragmentBitWidth(text.tokens->size());
+    lengthMask_ = (std::uint64_t(1) << lengthBits_) - 1;
+    firstMask_ = (std::uint64_t(1) << firstBits_) - 1;
+    const int estimateBits = std::min(63, 64 - lengthBits_ - firstBits_);
+    estimateCap_ = static_cast<long>((std::uint64_t(1) << estimateBits) - 1);
+}
+
+// Radix sort on the packed order, eleven bits a pass.
+void FragmentSearch::sortFragments()
+{
+    const int shift = firstBits_ + lengthBits_;
+    std::uint64_t most = 0;
+    for (const auto& fragment : fragments_)
+        most = std::max(most, fragment.order >> shift);
+    std::uint64_t used = 0;
+    for (auto& fragment : fragments_) {
+        const std::uint64_t low = fragment.order & ((std::uint64_t(1) << shift) - 1);
+        fragment.order = (most - (fragment.order >> shift)) << shift | low;
+        used |= fragment.order;
+    }
+    constexpr int digitBits = 11;
+    constexpr std::uint64_t digitMask = (1u << digitBits) - 1;
+    spare_.resize(fragments_.size());
+    for (int bit = 0; bit < 64 && (used >> bit) != 0; bit += digitBits) {
+        counts_.assign(digitMask + 2, 0);
+        for (const auto& fragment : fragments_)
+            ++counts_[(fragment.order >> bit & digitMask) + 1];
+        for (std::size_t d = 1; d < counts_.size(); ++d)
+            counts_[d] += counts_[d - 1];
+        for (const auto& fragment : fragments_)
+            spare_[static_cast<std::size_t>(counts_[fragment.order >> bit & digitMask]++)] = fragment;
+        fragments_.swap(spare_);
+    }
 }
 
 // Stable counting sort of order_ by key[position].
@@ -34,8 +85,10 @@ void FragmentSearch::sortByKey(const std::vector<int>& key, int keyCount)
     order_.swap(sorted_);
 }
 
-// Prefix doubling: after the step for k, rank_ orders the positions by their first 2k
-// tokens, cut at the end of their run; it stops once the longest fragment is covered.
+// Prefix doubling over the groups of positions still tied: after the step for k, the
+// positions are sorted by their first 2k tokens, cut at the end of their run, and rank_
+// gives each the index where its group starts. Positions alone in their group keep their
+// place, and a group whose strings all end within 2k tokens is finished.
 void FragmentSearch::sortPositions(const FragmentText& text)
 {
     const auto& tokens = *text.tokens;
@@ -47,34 +100,50 @@ void FragmentSearch::sortPositions(const FragmentText& text)
             order_.push_back(static_cast<int>(p));
         longestRun = std::max(longestRun, runLeft[p]);
     }
-    if (order_.empty())
-        return;
-    rank_.assign(tokens.size(), 0);
-    key_.assign(tokens.size(), 0);
+    rank_.resize(tokens.size());
+    key_.resize(tokens.size());
     sortByKey(tokens, text.alphabet);
-    int distinct = 1;
-    for (std::size_t i = 1; i < order_.size(); ++i) {
-        distinct += tokens[order_[i]] != tokens[order_[i - 1]];
-        rank_[order_[i]] = distinct - 1;
-    }
-    const int covered = std::min(text.maxLength, longestRun);
-    const int count = static_cast<int>(order_.size());
-    for (int k = 1; k < covered && distinct < count; k *= 2) {
-        for (int p : order_)
-            key_[p] = runLeft[p] > k ? rank_[p + k] + 1 : 0;
-        sortByKey(key_, distinct + 1);
-        sortByKey(rank_, distinct);
-        // sorted_ is free again: it holds the new ranks until all old ones are read.
-        sorted_[0] = 0;
-        distinct = 1;
-        for (int i = 1; i < count; ++i) {
-            const int a = order_[i - 1];
-            const int b = order_[i];
-            distinct += rank_[a] != rank_[b] || key_[a] != key_[b];
-            sorted_[i] = distinct - 1;
+    groups_.clear();
+    splitGroup(0, static_cast<int>(order_.size()), tokens, 1, runLeft);
+
+    covered_ = std::min(text.maxLength, longestRun);
+    for (int k = 1; k < covered_ && !groups_.empty(); k *= 2) {
+        for (const auto& group : groups_) {
+            for (int i = group.first; i < group.second; ++i) {
+                const int p = order_[i];
+                key_[p] = runLeft[p] > k ? rank_[p + k] + 1 : 0;
+            }
         }
-        for (int i = 0; i < count; ++i)
-            rank_[order_[i]] = sorted_[i];
+        tiedGroups_.swap(groups_);
+        groups_.clear();
+        for (const auto& group : tiedGroups_) {
+            const auto begin = order_.begin() + group.first;
+            if (group.second - group.first == 2) {
+                if (key_[begin[1]] < key_[begin[0]])
+                    std::swap(begin[0], begin[1]);
+            } else {
+                std::sort(begin, order_.begin() + group.second, [this](int a, int b) { return key_[a] < key_[b]; });
+            }
+            splitGroup(group.first, group.second, key_, 2 * k, runLeft);
+        }
+    }
+}
+
+// Ranks the sorted positions [begin, end) by key and keeps the groups still tied.
+void FragmentSearch::splitGroup(int begin, int end, const std::vector<int>& key, int sortedLength,
+                                const std::vector<int>& runLeft)
+{
+    for (int start = begin; start < end;) {
+        const int value = key[order_[start]];
+        bool open = false;
+        int stop = start;
+        for (; stop < end && key[order_[stop]] == value; ++stop) {
+            rank_[order_[stop]] = start;
+            open = open || runLeft[order_[stop]] > sortedLength;
+        }
+        if (stop - start > 1 && open)
+            groups_.emplace_back(start, stop);
+        start = stop;
     }
 }
 
@@ -128,11 +197,14 @@ void FragmentSearch::collectFragments(const FragmentText& text)
 void FragmentSearch::addFragments(const FragmentText& text, int lcp, int parentLcp, int begin, int end, int first)
 {
     const auto& bytePrefix = *text.bytePrefix;
+    const auto position = static_cast<std::uint64_t>(first) << lengthBits_;
     for (int length = parentLcp + 1; length <= lcp; ++length) {
         const long bytes = bytePrefix[first + length] - bytePrefix[first];
-        const long estimate = fragmentSavings(end - begin, bytes);
-        if (estimate > 0)
-            fragments_.push_back({estimate, first, length, begin, end});
+        const long estimate = std::min(fragmentSavings(end - begin, bytes), estimateCap_);
+        if (estimate <= 0)
+            continue;
+        const auto high = static_cast<std::uint64_t>(estimate) << (firstBits_ + lengthBits_);
+        fragments_.push_back({high | position | static_cast<std::uint64_t>(length), begin, end});
     }
 }
 

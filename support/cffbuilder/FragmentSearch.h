@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace cffbuilder {
@@ -28,9 +30,7 @@ struct FragmentText {
 // A fragment that occurs more than once and pays as a subroutine at that count. Its
 // occurrences, overlapping ones included, are FragmentSearch::occurrences()[begin, end).
 struct RepeatedFragment {
-    long estimate = 0;
-    int first = 0;  // its first occurrence in the text
-    int length = 0;
+    std::uint64_t order = 0;  // its place in the search order, and its first occurrence and length
     int begin = 0;
     int end = 0;
 };
@@ -44,10 +44,21 @@ public:
     void run(const FragmentText& text);
     const std::vector<RepeatedFragment>& fragments() const { return fragments_; }
     const std::vector<int>& occurrences() const { return order_; }
+    int first(const RepeatedFragment& fragment) const  // its first occurrence in the text
+    {
+        return static_cast<int>(fragment.order >> lengthBits_ & firstMask_);
+    }
+    int length(const RepeatedFragment& fragment) const
+    {
+        return static_cast<int>(fragment.order & lengthMask_);
+    }
 
 private:
     void sortPositions(const FragmentText& text);
     void sortByKey(const std::vector<int>& key, int keyCount);
+    void splitGroup(int begin, int end, const std::vector<int>& key, int sortedLength, const std::vector<int>& runLeft);
+    void packOrder(const FragmentText& text);
+    void sortFragments();
     void measureCommonPrefixes(const FragmentText& text);
     void collectFragments(const FragmentText& text);
     void addFragments(const FragmentText& text, int lcp, int parentLcp, int begin, int end, int first);
@@ -57,8 +68,17 @@ private:
     std::vector<int> key_;
     std::vector<int> sorted_;  // scratch of the counting sort
     std::vector<int> counts_;
+    std::vector<std::pair<int, int>> groups_;  // ranges of order_ still tied
+    std::vector<std::pair<int, int>> tiedGroups_;
     std::vector<int> lcp_;     // common fragment length of order_[i - 1] and order_[i]
     std::vector<RepeatedFragment> fragments_;
+    std::vector<RepeatedFragment> spare_;  // scratch of the radix sort
+    int covered_ = 0;  // longest fragment the sort distinguishes
+    int lengthBits_ = 0;
+    int firstBits_ = 0;
+    std::uint64_t lengthMask_ = 0;
+    std::uint64_t firstMask_ = 0;
+    long estimateCap_ = 0;
 };
 
 }  // namespace detail

@@ -1,12 +1,11 @@
 #include "support/cffbuilder/Subroutinizer.h"
 
 #include "support/cffbuilder/CharStringCommands.h"
+#include "support/cffbuilder/CommandInterner.h"
 #include "support/cffbuilder/FragmentSearch.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 
 namespace cffbuilder {
 
@@ -37,10 +36,11 @@ private:
     bool startRound();
     void compact();
     void prepareRound();
-    int fragmentLevel(const int* fragment, int length) const;
+    int fragmentLevel(int start, int length) const;
     bool isReplaced(int start, int length) const;
+    static bool overlapsItself(const int* fragment, int length);
     void markReplaced(int start, int length);
-    void collectGlyphHits(const detail::RepeatedFragment& fragment);
+    void collectGlyphHits(const detail::RepeatedFragment& candidate, int start, int length);
     void collectBodyHits(const int* fragment, int length, int level);
     void apply(const detail::RepeatedFragment& fragment);
     int addSubroutine(const int* fragment, int length, int level);
@@ -51,7 +51,7 @@ private:
                      const std::vector<bool>& isGlobal) const;
 
     SubroutinizeOptions options_;
-    std::vector<std::string_view> commandBytes_;
+    detail::CommandInterner commands_;
     std::vector<int> commandOps_;
     int commandCount_ = 0;
 
@@ -61,6 +61,7 @@ private:
     std::vector<int> glyphEnd_;
     std::vector<int> runLeft_;
     std::vector<int> bytePrefix_;
+    std::vector<int> callsBefore_;
     std::vector<std::uint64_t> replaced_;  // one bit per text position
     std::vector<int> callAt_;              // subroutine called in place of a position, or -1
 
@@ -72,8 +73,7 @@ private:
     std::size_t subrsAtRoundStart_ = 0;
 
     detail::FragmentSearch fragmentSearch_;
-    std::vector<int> occurrences_;  // scratch of apply
-    std::vector<int> glyphHits_;
+    std::vector<int> glyphHits_;  // scratch of apply
     std::vector<std::pair<int, int>> bodyHits_;  // subroutine, position in its body
     std::vector<int> rebuilt_;
 };
@@ -96,30 +96,26 @@ void CffbSubroutinizer::addToken(int token, bool share)
 
 bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
 {
-    std::unordered_map<std::string_view, int> ids;
     std::vector<CharStringCommandSpan> commands;
     for (const auto& charString : charStrings) {
         if (!splitCharString(charString, commands))
             return false;
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            const std::string_view bytes(charString.data() + commands[i].offset, commands[i].length);
-            auto found = ids.emplace(bytes, static_cast<int>(commandBytes_.size()));
-            if (found.second) {
-                commandBytes_.push_back(bytes);
+            const int id = commands_.intern({charString.data() + commands[i].offset, commands[i].length});
+            if (id == static_cast<int>(commandOps_.size()))
                 commandOps_.push_back(commands[i].op);
-            }
-            addToken(found.first->second, shareable(commands[i], i));
+            addToken(id, shareable(commands[i], i));
         }
         glyphEnd_.push_back(static_cast<int>(text_.size()));
     }
-    commandCount_ = static_cast<int>(commandBytes_.size());
-    subrsWithToken_.resize(commandBytes_.size());
+    commandCount_ = commands_.count();
+    subrsWithToken_.resize(static_cast<std::size_t>(commandCount_));
     return true;
 }
 
 int CffbSubroutinizer::tokenBytes(int token) const
 {
-    return isCall(token) ? detail::fragmentCallCost : static_cast<int>(commandBytes_[token].size());
+    return isCall(token) ? detail::fragmentCallCost : static_cast<int>(commands_.bytes(token).size());
 }
 
 // The glyphs as the last round left them: each replaced occurrence becomes its call,
@@ -159,8 +155,11 @@ void CffbSubroutinizer::prepareRound()
         glyphStart = static_cast<std::size_t>(end);
     }
     bytePrefix_.assign(size + 1, 0);
-    for (std::size_t p = 0; p < size; ++p)
+    callsBefore_.assign(size + 1, 0);
+    for (std::size_t p = 0; p < size; ++p) {
         bytePrefix_[p + 1] = bytePrefix_[p] + tokenBytes(text_[p]);
+        callsBefore_[p + 1] = callsBefore_[p] + (isCall(text_[p]) ? 1 : 0);
+    }
     replaced_.assign(size / 64 + 1, 0);
     callAt_.assign(size, -1);
 }
@@ -194,26 +193,32 @@ void CffbSubroutinizer::search()
     compact();
 }
 
-int CffbSubroutinizer::fragmentLevel(const int* fragment, int length) const
+int CffbSubroutinizer::fragmentLevel(int start, int length) const
 {
     int deepest = 0;
-    for (int i = 0; i < length; ++i) {
-        if (isCall(fragment[i]))
-            deepest = std::max(deepest, levels_[calledSubr(fragment[i])]);
+    if (callsBefore_[start + length] == callsBefore_[start])
+        return 1;
+    for (int p = start; p < start + length; ++p) {
+        if (isCall(text_[p]))
+            deepest = std::max(deepest, levels_[calledSubr(text_[p])]);
     }
     return deepest + 1;
 }
 
-// Fragments are at most maxFragmentCommands long, so the bits are read a word at a time.
 bool CffbSubroutinizer::isReplaced(int start, int length) const
 {
-    for (int p = start; p < start + length;) {
-        const int bit = p % 64;
-        const int take = std::min(64 - bit, start + length - p);
-        const std::uint64_t mask = take == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << take) - 1) << bit;
-        if (replaced_[static_cast<std::size_t>(p / 64)] & mask)
+    const auto at = static_cast<unsigned>(start);
+    const auto count = static_cast<unsigned>(length);
+    auto word = at / 64;
+    const unsigned bit = at % 64;
+    auto lowBits = [](unsigned n) { return n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1; };
+    if (count <= 64 - bit)
+        return (replaced_[word] >> bit & lowBits(count)) != 0;
+    if (replaced_[word] >> bit)
+        return true;
+    for (unsigned left = count - (64 - bit); left > 0; left -= std::min(left, 64u)) {
+        if (replaced_[++word] & lowBits(left))
             return true;
-        p += take;
     }
     return false;
 }
@@ -224,20 +229,35 @@ void CffbSubroutinizer::markReplaced(int start, int length)
         replaced_[static_cast<std::size_t>(p / 64)] |= std::uint64_t(1) << (p % 64);
 }
 
-// Occurrences still intact in the glyphs, without overlaps, in text order.
-void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& fragment)
+// Whether two occurrences of the fragment can overlap: some proper prefix is also a suffix.
+bool CffbSubroutinizer::overlapsItself(const int* fragment, int length)
+{
+    for (int shift = 1; shift < length; ++shift) {
+        if (std::equal(fragment + shift, fragment + length, fragment))
+            return true;
+    }
+    return false;
+}
+
+// Occurrences still intact in the glyphs; of overlapping ones, the first of each chain
+// in text order and then every one that starts after the last taken.
+void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& candidate, int start, int length)
 {
     const auto& all = fragmentSearch_.occurrences();
-    occurrences_.assign(all.begin() + fragment.begin, all.begin() + fragment.end);
-    std::sort(occurrences_.begin(), occurrences_.end());
     glyphHits_.clear();
-    int lastEnd = 0;
-    for (int start : occurrences_) {
-        if (start < lastEnd || isReplaced(start, fragment.length))
-            continue;
-        glyphHits_.push_back(start);
-        lastEnd = start + fragment.length;
+    for (int i = candidate.begin; i < candidate.end; ++i) {
+        if (!isReplaced(all[i], length))
+            glyphHits_.push_back(all[i]);
     }
+    if (glyphHits_.size() < 2 || !overlapsItself(text_.data() + start, length))
+        return;
+    std::sort(glyphHits_.begin(), glyphHits_.end());
+    std::size_t kept = 0;
+    for (int hit : glyphHits_) {
+        if (kept == 0 || hit >= glyphHits_[kept - 1] + length)
+            glyphHits_[kept++] = hit;
+    }
+    glyphHits_.resize(kept);
 }
 
 // Occurrences inside subroutines made earlier, as long as nesting allows; only the
@@ -247,17 +267,20 @@ void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int lev
     bodyHits_.clear();
     for (int subr : subrsWithToken_[fragment[0]]) {
         const auto& body = bodies_[subr];
-        if (body.size() < static_cast<std::size_t>(length) || !canDeepen(subr, level + 1))
+        if (body.size() < static_cast<std::size_t>(length))
             continue;
+        const std::size_t hitsBefore = bodyHits_.size();
         const auto last = body.size() - static_cast<std::size_t>(length);
         for (std::size_t i = 0; i <= last;) {
-            if (std::equal(fragment, fragment + length, body.begin() + static_cast<std::ptrdiff_t>(i))) {
+            if (body[i] == fragment[0] && std::equal(fragment + 1, fragment + length, body.begin() + static_cast<std::ptrdiff_t>(i + 1))) {
                 bodyHits_.emplace_back(subr, static_cast<int>(i));
                 i += static_cast<std::size_t>(length);
             } else {
                 ++i;
             }
         }
+        if (bodyHits_.size() > hitsBefore && !canDeepen(subr, level + 1))
+            bodyHits_.resize(hitsBefore);
     }
 }
 
@@ -265,15 +288,16 @@ void CffbSubroutinizer::apply(const detail::RepeatedFragment& candidate)
 {
     if (bodies_.size() >= cffbMaxSubrs)
         return;
-    const int* fragment = text_.data() + candidate.first;
-    const int length = candidate.length;
-    const int level = fragmentLevel(fragment, length);
+    const int start = fragmentSearch_.first(candidate);
+    const int length = fragmentSearch_.length(candidate);
+    const int* fragment = text_.data() + start;
+    const int level = fragmentLevel(start, length);
     if (level > options_.maxNesting)
         return;
-    collectGlyphHits(candidate);
+    collectGlyphHits(candidate, start, length);
     collectBodyHits(fragment, length, level);
     const long hits = static_cast<long>(glyphHits_.size() + bodyHits_.size());
-    const long bytes = bytePrefix_[candidate.first + length] - bytePrefix_[candidate.first];
+    const long bytes = bytePrefix_[start + length] - bytePrefix_[start];
     if (detail::fragmentSavings(hits, bytes) <= 0)
         return;
 
@@ -352,7 +376,7 @@ void CffbSubroutinizer::appendBytes(std::string& out, const int* tokens, std::si
     for (std::size_t i = 0; i < count; ++i) {
         const int token = tokens[i];
         if (!isCall(token)) {
-            out += commandBytes_[token];
+            out += commands_.bytes(token);
             continue;
         }
         const int subr = calledSubr(token);

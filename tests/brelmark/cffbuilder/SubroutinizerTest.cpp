@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,6 +143,144 @@ TEST(CffSubroutinizer, NestingStaysWithinTheLimit)
             deepest = std::max(deepest, flat.deepest);
         }
         EXPECT_EQ(deepest, limit);  // calls do nest, up to the limit
+    }
+}
+
+// Every glyph expands to its input, within the nesting limit, and the result is smaller.
+void expectSharedFaithfully(const std::vector<std::string>& glyphs, const cffbuilder::SubroutinizedCharStrings& result,
+                            int maxNesting, const std::string& label)
+{
+    ASSERT_TRUE(result.subroutinized) << label;
+    ASSERT_EQ(result.charStrings.size(), glyphs.size()) << label;
+    EXPECT_LE(result.localSubrs.size(), 65535u) << label;
+    EXPECT_LE(result.globalSubrs.size(), 65535u) << label;
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+        Flattener flat(result.localSubrs, result.globalSubrs);
+        ASSERT_TRUE(flat.run(result.charStrings[g], 0)) << label << " glyph " << g;
+        EXPECT_EQ(flat.out, glyphs[g]) << label << " glyph " << g;
+        EXPECT_LE(flat.deepest, maxNesting) << label << " glyph " << g;
+    }
+    EXPECT_LT(cffbuilder::subroutinizedSize(result), cffbuilder::cffIndexSize(glyphs) + 2) << label;
+}
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+TEST(CffSubroutinizer, OverlappingAndCrossGlyphRepeatsExpandToTheOriginal)
+{
+    const std::string right = num(10) + num(0) + op(5);
+    const std::string up = num(0) + num(10) + op(5);
+    struct Case {
+        std::string name;
+        std::vector<std::string> glyphs;
+    };
+    std::vector<Case> cases(4);
+    cases[0].name = "one command over and over";
+    cases[1].name = "a period of two";
+    cases[2].name = "a period of three with a shifted start";
+    cases[3].name = "identical glyphs without endchar, whose ends and starts join into longer repeats";
+    for (int g = 0; g < 30; ++g) {
+        const std::string move = num(g) + num(0) + op(21);
+        cases[0].glyphs.push_back(move + repeated(right, 50 + g % 7) + op(14));
+        cases[1].glyphs.push_back(move + repeated(right + up, 30 + g % 5) + op(14));
+        cases[2].glyphs.push_back(move + repeated(up, g % 3) + repeated(right + right + up, 25) + op(14));
+        cases[3].glyphs.push_back(num(0) + num(0) + op(21) + right + up + up + right);
+    }
+    for (const auto& c : cases)
+        expectSharedFaithfully(c.glyphs, cffbuilder::subroutinize(c.glyphs), 10, c.name);
+}
+
+// A glyph with the given number of stem pairs from hstemhm, then its hint mask.
+std::string stemmedStart(int stems, const std::string& mask)
+{
+    std::string out = num(0);
+    for (int s = 0; s < stems; ++s)
+        out += num(10 * s) + num(5);
+    return out + op(18) + op(19) + mask;
+}
+
+TEST(CffSubroutinizer, HintMaskBytesStayWithTheirCommand)
+{
+    // Mask bytes that read like operators (callsubr, return, endchar, shortint) or like
+    // operands; with nine stems the same bytes make a two-byte mask and another split.
+    const std::string tail = num(0) + op(5) + num(1) + num(2) + op(5);
+    std::vector<std::string> glyphs;
+    for (int g = 0; g < 24; ++g) {
+        const int stems = g % 2 == 0 ? 8 : 9;
+        const std::string mask = stems == 8 ? std::string("\x0A", 1) : std::string("\x0A\x8B", 2);
+        std::string body;
+        for (const char* bytes : {"\x0B", "\x0E", "\x1C", "\x8B", "\xF7"})
+            body += op(19) + std::string(bytes, 1) + (stems == 9 ? std::string("\x80", 1) : "") + tail;
+        body += op(20) + mask + tail;
+        glyphs.push_back(stemmedStart(stems, mask) + num(g) + num(3) + op(21) + body + body + op(14));
+    }
+    expectSharedFaithfully(glyphs, cffbuilder::subroutinize(glyphs), 10, "masks");
+}
+
+// Glyphs drawn from a small vocabulary, so that fragments of every length repeat, some
+// overlapping, some nested in longer ones; with hints, and some without endchar.
+std::vector<std::string> vocabularyGlyphs(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> vocabulary;
+    for (int v = 0; v < 6; ++v) {
+        vocabulary.push_back(num(v * 7 - 20) + num(v * 3) + op(5));
+        vocabulary.push_back(num(v * 90) + num(-v * 40) + num(v + 1) + num(200 - v) + num(3) + num(-9) + op(8));
+    }
+    vocabulary.push_back(num(40) + op(6));
+    vocabulary.push_back(num(-40) + op(7));
+    std::vector<std::string> glyphs;
+    for (int g = 0; g < count; ++g) {
+        const int stems = 1 + static_cast<int>(random() % 12);
+        const std::string mask((stems + 7) / 8, static_cast<char>(random() % 256));
+        std::string cs = stemmedStart(stems, mask) + num(static_cast<int>(random() % 200)) + num(0) + op(21);
+        const int length = 5 + static_cast<int>(random() % 90);
+        for (int c = 0; c < length; ++c) {
+            if (random() % 25 == 0)
+                cs += op(19) + mask;
+            cs += vocabulary[random() % (random() % 4 == 0 ? vocabulary.size() : 4)];
+        }
+        if (random() % 5 != 0)
+            cs += op(14);
+        glyphs.push_back(cs);
+    }
+    return glyphs;
+}
+
+TEST(CffSubroutinizer, VocabularyGlyphsExpandToTheOriginalAtEveryNestingLimit)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const auto glyphs = vocabularyGlyphs(seed, 150);
+        for (int limit : {1, 2, 10}) {
+            cffbuilder::SubroutinizeOptions options;
+            options.maxNesting = limit;
+            expectSharedFaithfully(glyphs, cffbuilder::subroutinize(glyphs, options), limit,
+                                   "seed " + std::to_string(seed) + " limit " + std::to_string(limit));
+        }
+    }
+}
+
+TEST(CffSubroutinizer, SameInputGivesTheSameBytes)
+{
+    const auto glyphs = vocabularyGlyphs(4, 300);
+    const auto first = cffbuilder::subroutinize(glyphs);
+    const std::vector<std::string> copy(glyphs.begin(), glyphs.end());
+    std::vector<cffbuilder::SubroutinizedCharStrings> results(5);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, &copy] { result = cffbuilder::subroutinize(copy); });
+    for (auto& thread : threads)
+        thread.join();
+    results.push_back(cffbuilder::subroutinize(glyphs));
+    for (const auto& result : results) {
+        EXPECT_EQ(result.charStrings, first.charStrings);
+        EXPECT_EQ(result.localSubrs, first.localSubrs);
+        EXPECT_EQ(result.globalSubrs, first.globalSubrs);
     }
 }
 

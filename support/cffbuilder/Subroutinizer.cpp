@@ -18,6 +18,16 @@ constexpr std::size_t cffbMaxSubrs = 2 * 65535;
 // Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
 // A round searches the glyphs as the previous round left them; its subroutines replace
 // occurrences in that text (callAt_ and replaced_) until the next round compacts it.
+// Fragments are short and mostly differ early: a plain loop beats a call of memcmp.
+bool cffbSameTokens(const int* a, const int* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 class CffbSubroutinizer {
 public:
     explicit CffbSubroutinizer(const SubroutinizeOptions& options) : options_(options) {}
@@ -45,6 +55,7 @@ private:
     void apply(const detail::RepeatedFragment& fragment);
     int addSubroutine(const int* fragment, int length, int level);
     void callFromBodies(int subr, int length, int level);
+    void indexBody(int subr);
     bool canDeepen(int subr, int newLevel) const;
     void raiseLevel(int subr, int newLevel);
     void appendBytes(std::string& out, const int* tokens, std::size_t count, const std::vector<int>& numbers,
@@ -68,7 +79,15 @@ private:
     std::vector<std::vector<int>> bodies_;
     std::vector<int> levels_;  // longest call chain starting at a subroutine
     std::vector<std::vector<int>> callers_;
-    std::vector<std::vector<int>> subrsWithToken_;  // per token: subroutines made from fragments holding it
+    // Per token, where it stands in the bodies. A body lists only tokens its own fragment
+    // held, not the calls later put in it, and a rebuilt body lists itself anew.
+    struct BodySpot {
+        int subr;
+        int position;
+        int version;
+    };
+    std::vector<std::vector<BodySpot>> spotsOfToken_;
+    std::vector<int> bodyVersions_;
     int rounds_ = 0;
     std::size_t subrsAtRoundStart_ = 0;
 
@@ -109,7 +128,7 @@ bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
         glyphEnd_.push_back(static_cast<int>(text_.size()));
     }
     commandCount_ = commands_.count();
-    subrsWithToken_.resize(static_cast<std::size_t>(commandCount_));
+    spotsOfToken_.resize(static_cast<std::size_t>(commandCount_));
     return true;
 }
 
@@ -233,7 +252,7 @@ void CffbSubroutinizer::markReplaced(int start, int length)
 bool CffbSubroutinizer::overlapsItself(const int* fragment, int length)
 {
     for (int shift = 1; shift < length; ++shift) {
-        if (std::equal(fragment + shift, fragment + length, fragment))
+        if (cffbSameTokens(fragment + shift, fragment, length - shift))
             return true;
     }
     return false;
@@ -260,28 +279,37 @@ void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& candida
     glyphHits_.resize(kept);
 }
 
-// Occurrences inside subroutines made earlier, as long as nesting allows; only the
-// subroutines whose fragment held the first token are looked at.
+// Occurrences inside subroutines made earlier, as long as nesting allows; a body is
+// searched only when its own fragment held the first token. In each body the hits do not
+// overlap, the first taken first.
 void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int level)
 {
     bodyHits_.clear();
-    for (int subr : subrsWithToken_[fragment[0]]) {
-        const auto& body = bodies_[subr];
-        if (body.size() < static_cast<std::size_t>(length))
+    int subr = -1;
+    std::size_t subrHits = 0;
+    int lastEnd = 0;
+    auto keepIfDeepenable = [&] {
+        if (bodyHits_.size() > subrHits && !canDeepen(subr, level + 1))
+            bodyHits_.resize(subrHits);
+    };
+    for (const auto& spot : spotsOfToken_[fragment[0]]) {
+        if (spot.version != bodyVersions_[spot.subr])
             continue;
-        const std::size_t hitsBefore = bodyHits_.size();
-        const auto last = body.size() - static_cast<std::size_t>(length);
-        for (std::size_t i = 0; i <= last;) {
-            if (body[i] == fragment[0] && std::equal(fragment + 1, fragment + length, body.begin() + static_cast<std::ptrdiff_t>(i + 1))) {
-                bodyHits_.emplace_back(subr, static_cast<int>(i));
-                i += static_cast<std::size_t>(length);
-            } else {
-                ++i;
-            }
+        if (spot.subr != subr) {
+            keepIfDeepenable();
+            subr = spot.subr;
+            subrHits = bodyHits_.size();
+            lastEnd = 0;
         }
-        if (bodyHits_.size() > hitsBefore && !canDeepen(subr, level + 1))
-            bodyHits_.resize(hitsBefore);
+        const auto& body = bodies_[subr];
+        if (spot.position < lastEnd || static_cast<std::size_t>(spot.position + length) > body.size())
+            continue;
+        if (cffbSameTokens(fragment + 1, body.data() + spot.position + 1, length - 1)) {
+            bodyHits_.emplace_back(subr, spot.position);
+            lastEnd = spot.position + length;
+        }
     }
+    keepIfDeepenable();
 }
 
 void CffbSubroutinizer::apply(const detail::RepeatedFragment& candidate)
@@ -315,15 +343,24 @@ int CffbSubroutinizer::addSubroutine(const int* fragment, int length, int level)
     bodies_.emplace_back(fragment, fragment + length);
     levels_.push_back(level);
     callers_.emplace_back();
-    subrsWithToken_.emplace_back();
+    spotsOfToken_.emplace_back();
+    bodyVersions_.push_back(0);
     for (int i = 0; i < length; ++i) {
-        auto& subrs = subrsWithToken_[fragment[i]];
-        if (subrs.empty() || subrs.back() != subr)
-            subrs.push_back(subr);
         if (isCall(fragment[i]))
             callers_[calledSubr(fragment[i])].push_back(subr);
     }
+    indexBody(subr);
     return subr;
+}
+
+void CffbSubroutinizer::indexBody(int subr)
+{
+    const auto& body = bodies_[subr];
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const int token = body[i];
+        if (!isCall(token) || calledSubr(token) < subr)
+            spotsOfToken_[token].push_back({subr, static_cast<int>(i), bodyVersions_[subr]});
+    }
 }
 
 // Replaces the body hits with calls; the hits of one body are in body order.
@@ -343,6 +380,8 @@ void CffbSubroutinizer::callFromBodies(int subr, int length, int level)
         }
         rebuilt_.insert(rebuilt_.end(), body.begin() + static_cast<std::ptrdiff_t>(next), body.end());
         bodies_[caller].assign(rebuilt_.begin(), rebuilt_.end());
+        ++bodyVersions_[caller];
+        indexBody(caller);
         callers_[subr].push_back(caller);
         raiseLevel(caller, level + 1);
     }

@@ -10,6 +10,8 @@ void FragmentSearch::run(const FragmentText& text)
 {
     fragments_.clear();
     sortPositions(text);
+    // Font texts give a little more paying fragments than positions.
+    fragments_.reserve(order_.size() + order_.size() / 2);
     measureCommonPrefixes(text);
     packOrder(text);
     collectFragments(text);

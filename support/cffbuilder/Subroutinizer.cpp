@@ -79,14 +79,18 @@ private:
     std::vector<std::vector<int>> bodies_;
     std::vector<int> levels_;  // longest call chain starting at a subroutine
     std::vector<std::vector<int>> callers_;
-    // Per token, where it stands in the bodies. A body lists only tokens its own fragment
-    // held, not the calls later put in it, and a rebuilt body lists itself anew.
+    // Per token, a list of where it stands in the bodies, chained through spots_. A body
+    // lists only tokens its own fragment held, not the calls later put in it, and a
+    // rebuilt body lists itself anew.
     struct BodySpot {
         int subr;
         int position;
         int version;
+        int next;  // the token's next spot, or -1
     };
-    std::vector<std::vector<BodySpot>> spotsOfToken_;
+    std::vector<BodySpot> spots_;
+    std::vector<int> firstSpot_;  // per token
+    std::vector<int> lastSpot_;
     std::vector<int> bodyVersions_;
     int rounds_ = 0;
     std::size_t subrsAtRoundStart_ = 0;
@@ -115,6 +119,13 @@ void CffbSubroutinizer::addToken(int token, bool share)
 
 bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
 {
+    std::size_t bytes = 0;
+    for (const auto& charString : charStrings)
+        bytes += charString.size();
+    // Commands average four to six bytes.
+    text_.reserve(bytes / 4);
+    shareable_.reserve(bytes / 4);
+    glyphEnd_.reserve(charStrings.size());
     std::vector<CharStringCommandSpan> commands;
     for (const auto& charString : charStrings) {
         if (!splitCharString(charString, commands))
@@ -128,7 +139,8 @@ bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
         glyphEnd_.push_back(static_cast<int>(text_.size()));
     }
     commandCount_ = commands_.count();
-    spotsOfToken_.resize(static_cast<std::size_t>(commandCount_));
+    firstSpot_.assign(static_cast<std::size_t>(commandCount_), -1);
+    lastSpot_.assign(static_cast<std::size_t>(commandCount_), -1);
     return true;
 }
 
@@ -292,7 +304,8 @@ void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int lev
         if (bodyHits_.size() > subrHits && !canDeepen(subr, level + 1))
             bodyHits_.resize(subrHits);
     };
-    for (const auto& spot : spotsOfToken_[fragment[0]]) {
+    for (int at = firstSpot_[fragment[0]]; at >= 0; at = spots_[at].next) {
+        const BodySpot& spot = spots_[at];
         if (spot.version != bodyVersions_[spot.subr])
             continue;
         if (spot.subr != subr) {
@@ -343,7 +356,8 @@ int CffbSubroutinizer::addSubroutine(const int* fragment, int length, int level)
     bodies_.emplace_back(fragment, fragment + length);
     levels_.push_back(level);
     callers_.emplace_back();
-    spotsOfToken_.emplace_back();
+    firstSpot_.push_back(-1);
+    lastSpot_.push_back(-1);
     bodyVersions_.push_back(0);
     for (int i = 0; i < length; ++i) {
         if (isCall(fragment[i]))
@@ -358,8 +372,12 @@ void CffbSubroutinizer::indexBody(int subr)
     const auto& body = bodies_[subr];
     for (std::size_t i = 0; i < body.size(); ++i) {
         const int token = body[i];
-        if (!isCall(token) || calledSubr(token) < subr)
-            spotsOfToken_[token].push_back({subr, static_cast<int>(i), bodyVersions_[subr]});
+        if (isCall(token) && calledSubr(token) > subr)
+            continue;
+        const int spot = static_cast<int>(spots_.size());
+        spots_.push_back({subr, static_cast<int>(i), bodyVersions_[subr], -1});
+        (lastSpot_[token] < 0 ? firstSpot_[token] : spots_[lastSpot_[token]].next) = spot;
+        lastSpot_[token] = spot;
     }
 }
 

@@ -304,10 +304,20 @@ void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int lev
         if (bodyHits_.size() > subrHits && !canDeepen(subr, level + 1))
             bodyHits_.resize(subrHits);
     };
-    for (int at = firstSpot_[fragment[0]]; at >= 0; at = spots_[at].next) {
-        const BodySpot& spot = spots_[at];
-        if (spot.version != bodyVersions_[spot.subr])
+    const int token = fragment[0];
+    int before = -1;
+    for (int at = firstSpot_[token]; at >= 0;) {
+        const BodySpot spot = spots_[at];
+        if (spot.version != bodyVersions_[spot.subr]) {
+            // Outdated by a rebuilt body: unlinked, so that no later walk meets it.
+            (before < 0 ? firstSpot_[token] : spots_[before].next) = spot.next;
+            if (lastSpot_[token] == at)
+                lastSpot_[token] = before;
+            at = spot.next;
             continue;
+        }
+        before = at;
+        at = spot.next;
         if (spot.subr != subr) {
             keepIfDeepenable();
             subr = spot.subr;

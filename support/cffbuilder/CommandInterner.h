@@ -11,18 +11,26 @@ namespace detail {
 // views, so their storage must outlive the interner.
 class CommandInterner {
 public:
+    // Room for about this many distinct commands without growing.
+    void reserve(std::size_t commands);
     // The number of the command, count() - 1 when it is new.
     int intern(std::string_view bytes);
     int count() const { return static_cast<int>(commands_.size()); }
     std::string_view bytes(int id) const { return commands_[static_cast<std::size_t>(id)]; }
 
 private:
-    void grow();
-    static std::uint64_t hashOf(std::string_view bytes);
-    static bool sameBytes(std::string_view a, std::string_view b);
+    // Most commands are a few bytes long: their first eight bytes as one number settle
+    // nearly every comparison.
+    struct Key {
+        std::uint64_t head;
+        std::uint64_t hash;
+    };
+    static Key keyOf(std::string_view bytes);
+    bool matches(int id, const Key& key, std::string_view bytes) const;
+    void rehash(std::size_t slotCount);
 
     std::vector<int> slots_;  // open addressing: command ids, -1 where empty
-    std::vector<std::uint64_t> hashes_;
+    std::vector<Key> keys_;
     std::vector<std::string_view> commands_;
 };
 

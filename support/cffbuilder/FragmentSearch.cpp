@@ -73,7 +73,7 @@ void FragmentSearch::sortFragments()
     }
 }
 
-// Stable counting sort of order_ by key[position].
+// Stable counting sort of order_ by key[position], through lcp_, which is not yet in use.
 void FragmentSearch::sortByKey(const std::vector<int>& key, int keyCount)
 {
     counts_.assign(static_cast<std::size_t>(keyCount) + 1, 0);
@@ -81,10 +81,10 @@ void FragmentSearch::sortByKey(const std::vector<int>& key, int keyCount)
         ++counts_[key[p] + 1];
     for (std::size_t k = 1; k < counts_.size(); ++k)
         counts_[k] += counts_[k - 1];
-    sorted_.resize(order_.size());
+    lcp_.resize(order_.size());
     for (int p : order_)
-        sorted_[counts_[key[p]]++] = p;
-    order_.swap(sorted_);
+        lcp_[counts_[key[p]]++] = p;
+    order_.swap(lcp_);
 }
 
 // Prefix doubling over the groups of positions still tied: after the step for k, the
@@ -103,17 +103,18 @@ void FragmentSearch::sortPositions(const FragmentText& text)
         longestRun = std::max(longestRun, runLeft[p]);
     }
     rank_.resize(tokens.size());
-    key_.resize(tokens.size());
     sortByKey(tokens, text.alphabet);
     groups_.clear();
     splitGroup(0, static_cast<int>(order_.size()), tokens, 1, runLeft);
 
+    std::vector<int>& key = lcp_;  // per position
+    key.resize(tokens.size());
     covered_ = std::min(text.maxLength, longestRun);
     for (int k = 1; k < covered_ && !groups_.empty(); k *= 2) {
         for (const auto& group : groups_) {
             for (int i = group.first; i < group.second; ++i) {
                 const int p = order_[i];
-                key_[p] = runLeft[p] > k ? rank_[p + k] + 1 : 0;
+                key[p] = runLeft[p] > k ? rank_[p + k] + 1 : 0;
             }
         }
         tiedGroups_.swap(groups_);
@@ -121,12 +122,12 @@ void FragmentSearch::sortPositions(const FragmentText& text)
         for (const auto& group : tiedGroups_) {
             const auto begin = order_.begin() + group.first;
             if (group.second - group.first == 2) {
-                if (key_[begin[1]] < key_[begin[0]])
+                if (key[begin[1]] < key[begin[0]])
                     std::swap(begin[0], begin[1]);
             } else {
-                std::sort(begin, order_.begin() + group.second, [this](int a, int b) { return key_[a] < key_[b]; });
+                std::sort(begin, order_.begin() + group.second, [&key](int a, int b) { return key[a] < key[b]; });
             }
-            splitGroup(group.first, group.second, key_, 2 * k, runLeft);
+            splitGroup(group.first, group.second, key, 2 * k, runLeft);
         }
     }
 }
@@ -149,11 +150,28 @@ void FragmentSearch::splitGroup(int begin, int end, const std::vector<int>& key,
     }
 }
 
+// The positions around the first occurrence that share the fragment's tokens.
+std::pair<int, int> FragmentSearch::occurrenceRange(const RepeatedFragment& fragment) const
+{
+    const int index = rank_[first(fragment)];
+    const int length = this->length(fragment);
+    int begin = index;
+    while (begin > 0 && lcp_[begin] >= length)
+        --begin;
+    int end = index + 1;
+    while (end < static_cast<int>(lcp_.size()) && lcp_[end] >= length)
+        ++end;
+    return {begin, end};
+}
+
+// Also leaves each position's index in order_ in rank_.
 void FragmentSearch::measureCommonPrefixes(const FragmentText& text)
 {
     const auto& tokens = *text.tokens;
     const auto& runLeft = *text.runLeft;
     lcp_.assign(order_.size(), 0);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        rank_[order_[i]] = static_cast<int>(i);
     for (std::size_t i = 1; i < order_.size(); ++i) {
         const int a = order_[i - 1];
         const int b = order_[i];
@@ -184,7 +202,7 @@ void FragmentSearch::collectFragments(const FragmentText& text)
             Interval done = stack.back();
             stack.pop_back();
             done.first = std::min(done.first, first);
-            addFragments(text, done.lcp, std::max(next, stack.back().lcp), done.begin, i + 1, done.first);
+            addFragments(text, done.lcp, std::max(next, stack.back().lcp), i + 1 - done.begin, done.first);
             begin = done.begin;
             first = done.first;
         }
@@ -195,18 +213,22 @@ void FragmentSearch::collectFragments(const FragmentText& text)
     }
 }
 
-// The fragments of lengths parentLcp + 1 to lcp share the occurrences [begin, end).
-void FragmentSearch::addFragments(const FragmentText& text, int lcp, int parentLcp, int begin, int end, int first)
+// The fragments of lengths parentLcp + 1 to lcp share their count of occurrences.
+void FragmentSearch::addFragments(const FragmentText& text, int lcp, int parentLcp, int count, int first)
 {
-    const auto& bytePrefix = *text.bytePrefix;
+    const auto& tokens = *text.tokens;
+    const auto& tokenBytes = *text.tokenBytes;
     const auto position = static_cast<std::uint64_t>(first) << lengthBits_;
+    long bytes = 0;
+    for (int i = first; i < first + parentLcp; ++i)
+        bytes += tokenBytes[tokens[i]];
     for (int length = parentLcp + 1; length <= lcp; ++length) {
-        const long bytes = bytePrefix[first + length] - bytePrefix[first];
-        const long estimate = std::min(fragmentSavings(end - begin, bytes), estimateCap_);
+        bytes += tokenBytes[tokens[first + length - 1]];
+        const long estimate = std::min(fragmentSavings(count, bytes), estimateCap_);
         if (estimate <= 0)
             continue;
         const auto high = static_cast<std::uint64_t>(estimate) << (firstBits_ + lengthBits_);
-        fragments_.push_back({high | position | static_cast<std::uint64_t>(length), begin, end});
+        fragments_.push_back({high | position | static_cast<std::uint64_t>(length)});
     }
 }
 

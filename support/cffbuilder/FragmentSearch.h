@@ -22,17 +22,15 @@ inline long fragmentSavings(long count, long byteLength)
 struct FragmentText {
     const std::vector<int>* tokens = nullptr;    // each in [0, alphabet)
     const std::vector<int>* runLeft = nullptr;   // tokens left in the run a position is in
-    const std::vector<int>* bytePrefix = nullptr;  // bytes of tokens before each position
+    const std::vector<int>* tokenBytes = nullptr;  // bytes of each token, by its value
     int alphabet = 0;
     int maxLength = 0;  // longest fragment, in tokens
 };
 
-// A fragment that occurs more than once and pays as a subroutine at that count. Its
-// occurrences, overlapping ones included, are FragmentSearch::occurrences()[begin, end).
+// A fragment that occurs more than once and pays as a subroutine at that count: its
+// place in the search order, its first occurrence and its length in one number.
 struct RepeatedFragment {
-    std::uint64_t order = 0;  // its place in the search order, and its first occurrence and length
-    int begin = 0;
-    int end = 0;
+    std::uint64_t order = 0;
 };
 
 // Every paying repeated fragment of a text, each once, from the most saving on; ties go
@@ -43,7 +41,9 @@ class FragmentSearch {
 public:
     void run(const FragmentText& text);
     const std::vector<RepeatedFragment>& fragments() const { return fragments_; }
+    // The occurrences of a fragment, overlapping ones included, are occurrences()[begin, end).
     const std::vector<int>& occurrences() const { return order_; }
+    std::pair<int, int> occurrenceRange(const RepeatedFragment& fragment) const;
     int first(const RepeatedFragment& fragment) const  // its first occurrence in the text
     {
         return static_cast<int>(fragment.order >> lengthBits_ & firstMask_);
@@ -61,16 +61,16 @@ private:
     void sortFragments();
     void measureCommonPrefixes(const FragmentText& text);
     void collectFragments(const FragmentText& text);
-    void addFragments(const FragmentText& text, int lcp, int parentLcp, int begin, int end, int first);
+    void addFragments(const FragmentText& text, int lcp, int parentLcp, int count, int first);
 
     std::vector<int> order_;   // positions that start fragments, sorted by what follows
-    std::vector<int> rank_;    // per text position, while sorting
-    std::vector<int> key_;
-    std::vector<int> sorted_;  // scratch of the counting sort
+    std::vector<int> rank_;    // per text position: while sorting its group, then its index in order_
     std::vector<int> counts_;
     std::vector<std::pair<int, int>> groups_;  // ranges of order_ still tied
     std::vector<std::pair<int, int>> tiedGroups_;
-    std::vector<int> lcp_;     // common fragment length of order_[i - 1] and order_[i]
+    // The common fragment length of order_[i - 1] and order_[i]. Before it is measured, the
+    // sort uses it: as the counting sort's output, then for the keys of the tied positions.
+    std::vector<int> lcp_;
     std::vector<RepeatedFragment> fragments_;
     std::vector<RepeatedFragment> spare_;  // scratch of the radix sort
     int covered_ = 0;  // longest fragment the sort distinguishes

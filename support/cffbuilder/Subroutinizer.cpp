@@ -17,7 +17,7 @@ constexpr std::size_t cffbMaxSubrs = 2 * 65535;
 
 // Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
 // A round searches the glyphs as the previous round left them; its subroutines replace
-// occurrences in that text (callAt_ and replaced_) until the next round compacts it.
+// occurrences in that text (calls_ and replaced_) until the next round compacts it.
 // Fragments are short and mostly differ early: a plain loop beats a call of memcmp.
 bool cffbSameTokens(const int* a, const int* b, int count)
 {
@@ -40,7 +40,6 @@ private:
     bool isCall(int token) const { return token >= commandCount_; }
     int callToken(int subr) const { return commandCount_ + subr; }
     int calledSubr(int token) const { return token - commandCount_; }
-    int tokenBytes(int token) const;
     static bool shareable(const CharStringCommandSpan& command, std::size_t position);
     void addToken(int token, bool share);
     bool startRound();
@@ -71,10 +70,9 @@ private:
     std::vector<unsigned char> shareable_;
     std::vector<int> glyphEnd_;
     std::vector<int> runLeft_;
-    std::vector<int> bytePrefix_;
-    std::vector<int> callsBefore_;
+    std::vector<int> tokenBytes_;  // by token value: commands, then calls
     std::vector<std::uint64_t> replaced_;  // one bit per text position
-    std::vector<int> callAt_;              // subroutine called in place of a position, or -1
+    std::vector<std::pair<int, int>> calls_;  // where a subroutine is called instead of the text, and which
 
     std::vector<std::vector<int>> bodies_;
     std::vector<int> levels_;  // longest call chain starting at a subroutine
@@ -125,6 +123,7 @@ bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
     // Commands average four to six bytes.
     text_.reserve(bytes / 4);
     shareable_.reserve(bytes / 4);
+    commands_.reserve(bytes / 16);
     glyphEnd_.reserve(charStrings.size());
     std::vector<CharStringCommandSpan> commands;
     for (const auto& charString : charStrings) {
@@ -132,8 +131,10 @@ bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
             return false;
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const int id = commands_.intern({charString.data() + commands[i].offset, commands[i].length});
-            if (id == static_cast<int>(commandOps_.size()))
+            if (id == static_cast<int>(commandOps_.size())) {
                 commandOps_.push_back(commands[i].op);
+                tokenBytes_.push_back(static_cast<int>(commands[i].length));
+            }
             addToken(id, shareable(commands[i], i));
         }
         glyphEnd_.push_back(static_cast<int>(text_.size()));
@@ -144,22 +145,20 @@ bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
     return true;
 }
 
-int CffbSubroutinizer::tokenBytes(int token) const
-{
-    return isCall(token) ? detail::fragmentCallCost : static_cast<int>(commands_.bytes(token).size());
-}
-
 // The glyphs as the last round left them: each replaced occurrence becomes its call,
 // which later rounds share like a command.
 void CffbSubroutinizer::compact()
 {
+    std::sort(calls_.begin(), calls_.end());
+    auto call = calls_.begin();
     std::size_t out = 0;
     std::size_t glyphStart = 0;
     for (auto& end : glyphEnd_) {
         for (std::size_t p = glyphStart; p < static_cast<std::size_t>(end); ++p) {
-            if (callAt_[p] >= 0) {
-                text_[out] = callToken(callAt_[p]);
+            if (call != calls_.end() && static_cast<std::size_t>(call->first) == p) {
+                text_[out] = callToken(call->second);
                 shareable_[out++] = 1;
+                ++call;
             } else if (!(replaced_[p / 64] >> (p % 64) & 1)) {
                 text_[out] = text_[p];
                 shareable_[out++] = shareable_[p];
@@ -185,14 +184,8 @@ void CffbSubroutinizer::prepareRound()
         }
         glyphStart = static_cast<std::size_t>(end);
     }
-    bytePrefix_.assign(size + 1, 0);
-    callsBefore_.assign(size + 1, 0);
-    for (std::size_t p = 0; p < size; ++p) {
-        bytePrefix_[p + 1] = bytePrefix_[p] + tokenBytes(text_[p]);
-        callsBefore_[p + 1] = callsBefore_[p] + (isCall(text_[p]) ? 1 : 0);
-    }
     replaced_.assign(size / 64 + 1, 0);
-    callAt_.assign(size, -1);
+    calls_.clear();
 }
 
 // False when the last round made no subroutine.
@@ -214,7 +207,7 @@ void CffbSubroutinizer::search()
         detail::FragmentText text;
         text.tokens = &text_;
         text.runLeft = &runLeft_;
-        text.bytePrefix = &bytePrefix_;
+        text.tokenBytes = &tokenBytes_;
         text.alphabet = commandCount_ + static_cast<int>(bodies_.size());
         text.maxLength = options_.maxFragmentCommands;
         fragmentSearch_.run(text);
@@ -227,8 +220,8 @@ void CffbSubroutinizer::search()
 int CffbSubroutinizer::fragmentLevel(int start, int length) const
 {
     int deepest = 0;
-    if (callsBefore_[start + length] == callsBefore_[start])
-        return 1;
+    if (subrsAtRoundStart_ == 0)
+        return 1;  // the text holds no calls yet
     for (int p = start; p < start + length; ++p) {
         if (isCall(text_[p]))
             deepest = std::max(deepest, levels_[calledSubr(text_[p])]);
@@ -276,7 +269,8 @@ void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& candida
 {
     const auto& all = fragmentSearch_.occurrences();
     glyphHits_.clear();
-    for (int i = candidate.begin; i < candidate.end; ++i) {
+    const auto range = fragmentSearch_.occurrenceRange(candidate);
+    for (int i = range.first; i < range.second; ++i) {
         if (!isReplaced(all[i], length))
             glyphHits_.push_back(all[i]);
     }
@@ -348,13 +342,17 @@ void CffbSubroutinizer::apply(const detail::RepeatedFragment& candidate)
     collectGlyphHits(candidate, start, length);
     collectBodyHits(fragment, length, level);
     const long hits = static_cast<long>(glyphHits_.size() + bodyHits_.size());
-    const long bytes = bytePrefix_[start + length] - bytePrefix_[start];
+    if (hits < 2)
+        return;  // one call never pays
+    long bytes = 0;
+    for (int p = start; p < start + length; ++p)
+        bytes += tokenBytes_[text_[p]];
     if (detail::fragmentSavings(hits, bytes) <= 0)
         return;
 
     const int subr = addSubroutine(fragment, length, level);
     for (int start : glyphHits_) {
-        callAt_[start] = subr;
+        calls_.emplace_back(start, subr);
         markReplaced(start, length);
     }
     callFromBodies(subr, length, level);
@@ -366,6 +364,7 @@ int CffbSubroutinizer::addSubroutine(const int* fragment, int length, int level)
     bodies_.emplace_back(fragment, fragment + length);
     levels_.push_back(level);
     callers_.emplace_back();
+    tokenBytes_.push_back(detail::fragmentCallCost);
     firstSpot_.push_back(-1);
     lastSpot_.push_back(-1);
     bodyVersions_.push_back(0);

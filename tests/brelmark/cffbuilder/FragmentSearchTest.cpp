@@ -20,7 +20,7 @@ struct SearchCase {
     std::string name;
     std::vector<int> tokens;
     std::vector<int> runLeft;
-    std::vector<int> bytes;  // per token
+    std::vector<int> bytes;  // per token value
     int alphabet = 0;
     int maxLength = 32;
 };
@@ -46,8 +46,8 @@ std::ostream& operator<<(std::ostream& out, const Found& found)
 std::vector<int> bytePrefixOf(const SearchCase& c)
 {
     std::vector<int> prefix(1, 0);
-    for (int b : c.bytes)
-        prefix.push_back(prefix.back() + b);
+    for (int token : c.tokens)
+        prefix.push_back(prefix.back() + c.bytes[token]);
     return prefix;
 }
 
@@ -88,18 +88,18 @@ std::vector<Found> searchByHand(const SearchCase& c)
 
 std::vector<Found> searchFast(const SearchCase& c, FragmentSearch& search)
 {
-    const std::vector<int> prefix = bytePrefixOf(c);
     FragmentText text;
     text.tokens = &c.tokens;
     text.runLeft = &c.runLeft;
-    text.bytePrefix = &prefix;
+    text.tokenBytes = &c.bytes;
     text.alphabet = c.alphabet;
     text.maxLength = c.maxLength;
     search.run(text);
     std::vector<Found> out;
     for (const auto& fragment : search.fragments()) {
-        std::vector<int> occurrences(search.occurrences().begin() + fragment.begin,
-                                     search.occurrences().begin() + fragment.end);
+        const auto range = search.occurrenceRange(fragment);
+        std::vector<int> occurrences(search.occurrences().begin() + range.first,
+                                     search.occurrences().begin() + range.second);
         std::sort(occurrences.begin(), occurrences.end());
         out.push_back({search.first(fragment), search.length(fragment), occurrences});
     }
@@ -126,7 +126,7 @@ SearchCase textCase(std::string name, std::vector<int> tokens, std::vector<int> 
     c.runLeft = runsOf(runs);
     c.alphabet = alphabet;
     c.maxLength = maxLength;
-    for (int token : c.tokens)
+    for (int token = 0; token < alphabet; ++token)
         c.bytes.push_back(1 + token % 4);
     return c;
 }

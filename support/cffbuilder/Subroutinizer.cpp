@@ -514,15 +514,19 @@ SubroutinizedCharStrings CffbSubroutinizer::result()
 SubroutinizedCharStrings subroutinize(const std::vector<std::string>& charStrings,
                                       const SubroutinizeOptions& options)
 {
-    SubroutinizedCharStrings plain;
-    plain.charStrings = charStrings;
+    auto unchanged = [&charStrings] {
+        SubroutinizedCharStrings plain;
+        plain.charStrings = charStrings;
+        return plain;
+    };
     CffbSubroutinizer subroutinizer(options);
     if (options.maxNesting < 1 || !subroutinizer.load(charStrings))
-        return plain;
+        return unchanged();
     subroutinizer.search();
     SubroutinizedCharStrings shared = subroutinizer.result();
-    if (!shared.subroutinized || subroutinizedSize(shared) >= subroutinizedSize(plain))
-        return plain;
+    // The plain size: the charstrings, no local INDEX, an empty global one.
+    if (!shared.subroutinized || subroutinizedSize(shared) >= cffIndexSize(charStrings) + cffIndexSize({}))
+        return unchanged();
     return shared;
 }
 

@@ -111,6 +111,13 @@ std::string encodeCharStringInteger(int value)
     return out;
 }
 
+std::size_t charStringIntegerSize(int value)
+{
+    if (value >= -107 && value <= 107)
+        return 1;
+    return value >= -1131 && value <= 1131 ? 2 : 3;
+}
+
 int subroutineBias(std::size_t count)
 {
     if (count < 1240)

@@ -46,6 +46,8 @@ bool splitCharString(const std::string& charString, std::vector<CharStringComman
 
 // Encodes an integer as a Type 2 charstring operand.
 std::string encodeCharStringInteger(int value);
+// The number of bytes encodeCharStringInteger gives.
+std::size_t charStringIntegerSize(int value);
 
 // Bias of a subroutine INDEX with the given number of entries.
 int subroutineBias(std::size_t count);

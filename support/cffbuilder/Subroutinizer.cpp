@@ -3,6 +3,7 @@
 #include "support/cffbuilder/CharStringCommands.h"
 #include "support/cffbuilder/CommandInterner.h"
 #include "support/cffbuilder/FragmentSearch.h"
+#include "support/cffbuilder/SubroutineWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +16,6 @@ constexpr int cffbMaxRounds = 4;  // searches over the previous round's result
 // Entries one subroutine INDEX may hold; subroutines alternate between two of them.
 constexpr std::size_t cffbMaxSubrs = 2 * 65535;
 
-// Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
-// A round searches the glyphs as the previous round left them; its subroutines replace
-// occurrences in that text (calls_ and replaced_) until the next round compacts it.
 // Fragments are short and mostly differ early: a plain loop beats a call of memcmp.
 bool cffbSameTokens(const int* a, const int* b, int count)
 {
@@ -28,13 +26,16 @@ bool cffbSameTokens(const int* a, const int* b, int count)
     return true;
 }
 
+// Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
+// A round searches the glyphs as the previous round left them; its subroutines replace
+// occurrences in that text (calls_ and replaced_) until the next round compacts it.
 class CffbSubroutinizer {
 public:
     explicit CffbSubroutinizer(const SubroutinizeOptions& options) : options_(options) {}
 
     bool load(const std::vector<std::string>& charStrings);
     void search();
-    SubroutinizedCharStrings result();
+    SubroutinizedCharStrings result() const;
 
 private:
     bool isCall(int token) const { return token >= commandCount_; }
@@ -57,8 +58,6 @@ private:
     void indexBody(int subr);
     bool canDeepen(int subr, int newLevel) const;
     void raiseLevel(int subr, int newLevel);
-    void appendBytes(std::string& out, const int* tokens, std::size_t count, const std::vector<int>& numbers,
-                     const std::vector<bool>& isGlobal) const;
 
     SubroutinizeOptions options_;
     detail::CommandInterner commands_;
@@ -436,77 +435,15 @@ void CffbSubroutinizer::raiseLevel(int subr, int newLevel)
         raiseLevel(caller, newLevel + 1);
 }
 
-void CffbSubroutinizer::appendBytes(std::string& out, const int* tokens, std::size_t count,
-                                    const std::vector<int>& numbers, const std::vector<bool>& isGlobal) const
+SubroutinizedCharStrings CffbSubroutinizer::result() const
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const int token = tokens[i];
-        if (!isCall(token)) {
-            out += commands_.bytes(token);
-            continue;
-        }
-        const int subr = calledSubr(token);
-        out += encodeCharStringInteger(numbers[subr]);
-        out.push_back(static_cast<char>(isGlobal[subr] ? opCallGsubr : opCallSubr));
-    }
-}
-
-SubroutinizedCharStrings CffbSubroutinizer::result()
-{
-    // The most used subroutines get the shortest numbers; alternating between the local and
-    // the global INDEX doubles the numbers that fit in one byte.
-    const std::size_t count = bodies_.size();
-    std::vector<long> uses(count, 0);
-    auto countCalls = [this, &uses](const std::vector<int>& tokens) {
-        for (int token : tokens) {
-            if (isCall(token))
-                ++uses[calledSubr(token)];
-        }
-    };
-    countCalls(text_);
-    for (const auto& body : bodies_)
-        countCalls(body);
-    std::vector<int> order(count);
-    for (std::size_t i = 0; i < count; ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&uses](int a, int b) { return uses[a] > uses[b]; });
-
-    std::vector<bool> isGlobal(count, false);
-    std::vector<int> slot(count, 0);
-    std::size_t localCount = 0;
-    std::size_t globalCount = 0;
-    for (std::size_t rank = 0; rank < count; ++rank) {
-        const int subr = order[rank];
-        isGlobal[subr] = rank % 2 == 1;
-        slot[subr] = static_cast<int>(isGlobal[subr] ? globalCount++ : localCount++);
-    }
-    const int localBias = subroutineBias(localCount);
-    const int globalBias = subroutineBias(globalCount);
-    std::vector<int> numbers(count);
-    for (std::size_t s = 0; s < count; ++s)
-        numbers[s] = slot[s] - (isGlobal[s] ? globalBias : localBias);
-
-    SubroutinizedCharStrings out;
-    out.subroutinized = count > 0;
-    out.localSubrs.resize(localCount);
-    out.globalSubrs.resize(globalCount);
-    for (std::size_t s = 0; s < count; ++s) {
-        const auto& tokens = bodies_[s];
-        std::string body;
-        appendBytes(body, tokens.data(), tokens.size(), numbers, isGlobal);
-        if (isCall(tokens.back()) || commandOps_[tokens.back()] != opEndChar)
-            body.push_back(static_cast<char>(opReturn));
-        (isGlobal[s] ? out.globalSubrs : out.localSubrs)[slot[s]] = std::move(body);
-    }
-    int glyphStart = 0;
-    out.charStrings.reserve(glyphEnd_.size());
-    for (int end : glyphEnd_) {
-        out.charStrings.emplace_back();
-        appendBytes(out.charStrings.back(), text_.data() + glyphStart, static_cast<std::size_t>(end - glyphStart),
-                    numbers, isGlobal);
-        glyphStart = end;
-    }
-    return out;
+    detail::SubroutinizedTokens tokens;
+    tokens.commands = &commands_;
+    tokens.commandOps = &commandOps_;
+    tokens.glyphText = &text_;
+    tokens.glyphEnd = &glyphEnd_;
+    tokens.bodies = &bodies_;
+    return detail::SubroutineWriter(tokens).write();
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,15 +25,22 @@ std::string num(int v)
     return encodeCharStringInteger(v);
 }
 
+// Where subroutines are called from: per subroutine (global or not, index), the
+// charstrings and offsets of its calls.
+using CallSites = std::map<std::pair<bool, int>, std::set<std::pair<const std::string*, std::size_t>>>;
+
 // Expands every subroutine call again, so a subroutinized charstring can be compared
-// with the flat one it came from; records the deepest call chain.
+// with the flat one it came from; records the deepest call chain. A subroutine must end
+// with return, or run into endchar.
 struct Flattener {
     const std::vector<std::string>& local;
     const std::vector<std::string>& global;
     int stems = 0;
     int pending = 0;
     int deepest = 0;
+    bool ended = false;
     std::string out;
+    CallSites* callSites = nullptr;
 
     Flattener(const std::vector<std::string>& localSubrs, const std::vector<std::string>& globalSubrs)
         : local(localSubrs), global(globalSubrs)
@@ -66,10 +76,12 @@ struct Flattener {
                 --pending;
                 const auto& subrs = b0 == 10 ? local : global;
                 const int index = lastNumber + cffbuilder::subroutineBias(subrs.size());
+                if (callSites)
+                    (*callSites)[{b0 == 29, index}].insert({&cs, pos});
                 if (index < 0 || index >= static_cast<int>(subrs.size()) || !run(subrs[index], depth + 1))
                     return false;
                 ++pos;
-                if (!out.empty() && static_cast<unsigned char>(out.back()) == 14)
+                if (ended)
                     return true;
                 continue;
             }
@@ -83,10 +95,12 @@ struct Flattener {
             out.append(cs, pos, len);
             pos += len;
             pending = 0;
-            if (b0 == 14)
+            if (b0 == 14) {
+                ended = true;
                 return true;
+            }
         }
-        return true;
+        return depth == 0;
     }
 };
 
@@ -261,6 +275,102 @@ TEST(CffSubroutinizer, VocabularyGlyphsExpandToTheOriginalAtEveryNestingLimit)
             options.maxNesting = limit;
             expectSharedFaithfully(glyphs, cffbuilder::subroutinize(glyphs, options), limit,
                                    "seed " + std::to_string(seed) + " limit " + std::to_string(limit));
+        }
+    }
+}
+
+// The number of places each subroutine is called from, per INDEX.
+struct CallCounts {
+    std::vector<int> local;
+    std::vector<int> global;
+};
+
+CallCounts callCounts(const cffbuilder::SubroutinizedCharStrings& result)
+{
+    CallSites sites;
+    for (const auto& cs : result.charStrings) {
+        Flattener flat(result.localSubrs, result.globalSubrs);
+        flat.callSites = &sites;
+        EXPECT_TRUE(flat.run(cs, 0));
+    }
+    CallCounts counts;
+    counts.local.assign(result.localSubrs.size(), 0);
+    counts.global.assign(result.globalSubrs.size(), 0);
+    for (const auto& entry : sites) {
+        auto& list = entry.first.first ? counts.global : counts.local;
+        list.at(static_cast<std::size_t>(entry.first.second)) = static_cast<int>(entry.second.size());
+    }
+    return counts;
+}
+
+// Glyphs with one stem pair, each with three fragments of its own neighbourhood (each
+// fragment is in three glyphs) and one of fifty popular ones (each in many).
+std::vector<std::string> manyFragmentGlyphs(int count)
+{
+    auto fragment = [](int i) { return num(i) + num(7) + op(5) + num(9) + num(i) + num(3) + op(8); };
+    std::vector<std::string> glyphs;
+    for (int g = 0; g < count; ++g) {
+        std::string cs = num(300) + num(0) + num(40) + op(1) + num(g) + num(0) + op(21);
+        for (int k = 0; k < 3; ++k)
+            cs += fragment(g + k) + num(g * 3 + k - 5000) + op(6);
+        cs += fragment(20000 + g % 50) + op(14);
+        glyphs.push_back(cs);
+    }
+    return glyphs;
+}
+
+// The same run of 45 commands in every glyph: the first round cuts it in pieces of at
+// most 32, the next joins their calls, after which each piece is called from one place.
+std::vector<std::string> longRunGlyphs(int count)
+{
+    std::string run;
+    for (int c = 0; c < 45; ++c)
+        run += num(c - 20) + num(c % 7) + op(5);
+    std::vector<std::string> glyphs;
+    for (int g = 0; g < count; ++g)
+        glyphs.push_back(num(g) + num(0) + op(21) + run + num(g) + op(6) + op(14));
+    return glyphs;
+}
+
+TEST(CffSubroutinizer, KeptSubroutinesAreCalledTwiceAndTheMostCalledHaveTheShortestNumbers)
+{
+    struct Case {
+        std::string name;
+        std::vector<std::string> glyphs;
+    };
+    const std::vector<Case> cases = {
+        {"a small font", manyFragmentGlyphs(300)},
+        // Over 1239 subroutines in each INDEX, where the bias puts the one-byte numbers
+        // in the middle.
+        {"a large font", manyFragmentGlyphs(2700)},
+        {"a vocabulary", vocabularyGlyphs(5, 200)},
+        {"a run longer than a fragment", longRunGlyphs(6)},
+    };
+    for (const auto& c : cases) {
+        const auto result = cffbuilder::subroutinize(c.glyphs);
+        expectSharedFaithfully(c.glyphs, result, 10, c.name);
+        const CallCounts counts = callCounts(result);
+        for (const auto* list : {&counts.local, &counts.global}) {
+            const int bias = cffbuilder::subroutineBias(list->size());
+            int fewestOfShorter = INT_MAX;
+            for (std::size_t size = 1; size <= 3; ++size) {
+                int fewest = INT_MAX;
+                int most = 0;
+                for (std::size_t index = 0; index < list->size(); ++index) {
+                    const int calls = (*list)[index];
+                    EXPECT_GE(calls, 2) << c.name << " subroutine " << index;
+                    if (cffbuilder::charStringIntegerSize(static_cast<int>(index) - bias) == size) {
+                        fewest = std::min(fewest, calls);
+                        most = std::max(most, calls);
+                    }
+                }
+                EXPECT_LE(most, fewestOfShorter) << c.name << ": numbers of " << size << " bytes";
+                fewestOfShorter = std::min(fewestOfShorter, fewest);
+            }
+        }
+        if (c.name == "a large font") {
+            EXPECT_GT(result.localSubrs.size(), 1239u);
+            EXPECT_GT(result.globalSubrs.size(), 1239u);
         }
     }
 }

@@ -96,6 +96,7 @@ void FragmentSearch::sortPositions(const FragmentText& text)
     const auto& tokens = *text.tokens;
     const auto& runLeft = *text.runLeft;
     order_.clear();
+    order_.reserve(tokens.size());
     int longestRun = 0;
     for (std::size_t p = 0; p < tokens.size(); ++p) {
         if (runLeft[p] > 0)

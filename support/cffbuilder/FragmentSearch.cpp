@@ -110,7 +110,7 @@ void FragmentSearch::sortPositions(const FragmentText& text)
 
     std::vector<int>& key = lcp_;  // per position
     key.resize(tokens.size());
-    covered_ = std::min(text.maxLength, longestRun);
+    covered_ = std::max(0, std::min(text.maxLength, longestRun));
     for (int k = 1; k < covered_ && !groups_.empty(); k *= 2) {
         for (const auto& group : groups_) {
             for (int i = group.first; i < group.second; ++i) {

@@ -218,9 +218,9 @@ void CffbSubroutinizer::search()
 
 int CffbSubroutinizer::fragmentLevel(int start, int length) const
 {
-    int deepest = 0;
     if (subrsAtRoundStart_ == 0)
         return 1;  // the text holds no calls yet
+    int deepest = 0;
     for (int p = start; p < start + length; ++p) {
         if (isCall(text_[p]))
             deepest = std::max(deepest, levels_[calledSubr(text_[p])]);

@@ -414,6 +414,26 @@ TEST(CffSubroutinizer, InputComesBackWhenSubroutinesDoNotPay)
     }
 }
 
+TEST(CffSubroutinizer, OptionsThatLeaveNoFragmentGiveTheInputBack)
+{
+    struct Case {
+        const char* name;
+        int maxNesting;
+        int maxFragmentCommands;
+    };
+    const std::vector<Case> cases = {{"no nesting", 0, 32}, {"no fragment length", 10, 0}, {"a negative length", 10, -3}};
+    const auto glyphs = sampleGlyphs(40);
+    for (const auto& c : cases) {
+        cffbuilder::SubroutinizeOptions options;
+        options.maxNesting = c.maxNesting;
+        options.maxFragmentCommands = c.maxFragmentCommands;
+        const auto result = cffbuilder::subroutinize(glyphs, options);
+        EXPECT_FALSE(result.subroutinized) << c.name;
+        EXPECT_EQ(result.charStrings, glyphs) << c.name;
+    }
+    EXPECT_TRUE(cffbuilder::subroutinize({}).charStrings.empty());
+}
+
 TEST(CffSubroutinizer, HintMaskLengthFollowsTheStemCount)
 {
     // 9 stems (two from hstemhm, seven implicit vstems before hintmask) need two mask bytes.

@@ -27,11 +27,11 @@ std::size_t cffbOperandLength(unsigned char b0)
 
 }  // namespace
 
-bool splitCharString(const std::string& charString, std::vector<CharStringCommand>& commands)
+bool splitCharString(const std::string& charString, std::vector<CharStringCommandSpan>& spans)
 {
-    commands.clear();
+    spans.clear();
     int stems = 0;
-    CharStringCommand current;
+    CharStringCommandSpan current;
     std::size_t pos = 0;
     while (pos < charString.size()) {
         const auto b0 = static_cast<unsigned char>(charString[pos]);
@@ -39,7 +39,6 @@ bool splitCharString(const std::string& charString, std::vector<CharStringComman
         if (operandLength > 0) {
             if (pos + operandLength > charString.size())
                 return false;
-            current.bytes.append(charString, pos, operandLength);
             ++current.operandCount;
             pos += operandLength;
             continue;
@@ -60,14 +59,33 @@ bool splitCharString(const std::string& charString, std::vector<CharStringComman
             opLength += static_cast<std::size_t>((stems + 7) / 8);
         if (pos + opLength > charString.size())
             return false;
-        current.bytes.append(charString, pos, opLength);
-        current.op = op;
         pos += opLength;
-        commands.push_back(std::move(current));
-        current = CharStringCommand();
+        current.op = op;
+        current.length = pos - current.offset;
+        spans.push_back(current);
+        current = CharStringCommandSpan();
+        current.offset = pos;
     }
-    if (!current.bytes.empty())
-        commands.push_back(std::move(current));
+    if (pos > current.offset) {
+        current.length = pos - current.offset;
+        spans.push_back(current);
+    }
+    return true;
+}
+
+bool splitCharString(const std::string& charString, std::vector<CharStringCommand>& commands)
+{
+    commands.clear();
+    std::vector<CharStringCommandSpan> spans;
+    if (!splitCharString(charString, spans))
+        return false;
+    for (const auto& span : spans) {
+        CharStringCommand command;
+        command.bytes = charString.substr(span.offset, span.length);
+        command.op = span.op;
+        command.operandCount = span.operandCount;
+        commands.push_back(std::move(command));
+    }
     return true;
 }
 
@@ -91,6 +109,13 @@ std::string encodeCharStringInteger(int value)
         out.push_back(static_cast<char>(v & 0xFF));
     }
     return out;
+}
+
+std::size_t charStringIntegerSize(int value)
+{
+    if (value >= -107 && value <= 107)
+        return 1;
+    return value >= -1131 && value <= 1131 ? 2 : 3;
 }
 
 int subroutineBias(std::size_t count)

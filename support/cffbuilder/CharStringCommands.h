@@ -30,12 +30,24 @@ struct CharStringCommand {
     int operandCount = 0;
 };
 
+// Where one command lies in its charstring; the same split as CharStringCommand without
+// copying the bytes.
+struct CharStringCommandSpan {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    int op = -1;
+    int operandCount = 0;
+};
+
 // Splits a flat charstring (no subroutine calls) into commands. Answers false on
 // malformed data or when the charstring already calls subroutines.
+bool splitCharString(const std::string& charString, std::vector<CharStringCommandSpan>& spans);
 bool splitCharString(const std::string& charString, std::vector<CharStringCommand>& commands);
 
 // Encodes an integer as a Type 2 charstring operand.
 std::string encodeCharStringInteger(int value);
+// The number of bytes encodeCharStringInteger gives.
+std::size_t charStringIntegerSize(int value);
 
 // Bias of a subroutine INDEX with the given number of entries.
 int subroutineBias(std::size_t count);

@@ -1,49 +1,34 @@
 #include "support/cffbuilder/Subroutinizer.h"
 
 #include "support/cffbuilder/CharStringCommands.h"
+#include "support/cffbuilder/CommandInterner.h"
+#include "support/cffbuilder/FragmentSearch.h"
+#include "support/cffbuilder/SubroutineWriter.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace cffbuilder {
 
 namespace {
 
-constexpr int cffbConsumed = INT_MIN;  // a glyph position swallowed by a call before it
-constexpr int cffbMaxRounds = 4;       // searches over the previous round's result
+constexpr int cffbMaxRounds = 4;  // searches over the previous round's result
+// Entries one subroutine INDEX may hold; subroutines alternate between two of them.
+constexpr std::size_t cffbMaxSubrs = 2 * 65535;
 
-// Tokens: a command id (0 or more) or a call of subroutine s, stored as -1 - s.
-int cffbCallToken(int subr) { return -1 - subr; }
-bool cffbIsCall(int token) { return token < 0 && token != cffbConsumed; }
-int cffbCalledSubr(int token) { return -1 - token; }
-
-struct CffbOccurrence {
-    int glyph;
-    int start;
-};
-
-struct CffbCandidate {
-    int glyph = 0;  // first occurrence, where the fragment's tokens are read from
-    int start = 0;
-    int length = 0;
-    int byteLength = 0;
-    long estimate = 0;
-    std::vector<CffbOccurrence> occurrences;
-};
-
-// Bytes a call costs: the operand of the subroutine number and the operator.
-constexpr int cffbCallCost = 2;
-// Bytes a subroutine costs besides its body: its return and its INDEX offset.
-constexpr int cffbSubrOverhead = 3;
-
-long cffbSavings(long count, long byteLength)
+// Fragments are short and mostly differ early: a plain loop beats a call of memcmp.
+bool cffbSameTokens(const int* a, const int* b, int count)
 {
-    return count * (byteLength - cffbCallCost) - (byteLength + cffbSubrOverhead);
+    for (int i = 0; i < count; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
+// Tokens: command ids below commandCount_, then the calls, subroutine s as commandCount_ + s.
+// A round searches the glyphs as the previous round left them; its subroutines replace
+// occurrences in that text (calls_ and replaced_) until the next round compacts it.
 class CffbSubroutinizer {
 public:
     explicit CffbSubroutinizer(const SubroutinizeOptions& options) : options_(options) {}
@@ -53,117 +38,379 @@ public:
     SubroutinizedCharStrings result() const;
 
 private:
-    int tokenBytes(int token) const;
-    int fragmentLevel(const int* fragment, int length) const;
+    bool isCall(int token) const { return token >= commandCount_; }
+    int callToken(int subr) const { return commandCount_ + subr; }
+    int calledSubr(int token) const { return token - commandCount_; }
+    static bool shareable(const CharStringCommandSpan& command, std::size_t position);
+    void addToken(int token, bool share);
     bool startRound();
-    bool shareable(const CharStringCommand& command, std::size_t position) const;
-    std::vector<CffbCandidate> enumerate() const;
-    void apply(const CffbCandidate& candidate);
-    bool matchesAt(const std::vector<int>& tokens, std::size_t at, const int* fragment, int length) const;
+    void compact();
+    void prepareRound();
+    int fragmentLevel(int start, int length) const;
+    bool isReplaced(int start, int length) const;
+    static bool overlapsItself(const int* fragment, int length);
+    void markReplaced(int start, int length);
+    void collectGlyphHits(const detail::RepeatedFragment& candidate, int start, int length);
+    void collectBodyHits(const int* fragment, int length, int level);
+    void apply(const detail::RepeatedFragment& fragment);
+    int addSubroutine(const int* fragment, int length, int level);
+    void callFromBodies(int subr, int length, int level);
+    void indexBody(int subr);
     bool canDeepen(int subr, int newLevel) const;
     void raiseLevel(int subr, int newLevel);
-    std::string bytesOf(const std::vector<int>& tokens, const std::vector<int>& numbers,
-                        const std::vector<bool>& isGlobal) const;
 
     SubroutinizeOptions options_;
-    std::vector<std::string> commandBytes_;
+    detail::CommandInterner commands_;
     std::vector<int> commandOps_;
-    std::vector<std::vector<int>> roundStart_;  // tokens per glyph when the round began
-    std::vector<std::vector<bool>> shareable_;  // per position of roundStart_
-    std::vector<std::vector<bool>> replaced_;   // positions of roundStart_ taken by a call
-    std::vector<std::vector<int>> glyphs_;      // current tokens per glyph
-    std::vector<std::vector<int>> bodies_;      // subroutine bodies
-    std::vector<int> levels_;                   // longest call chain starting at a subroutine
+    int commandCount_ = 0;
+
+    // The text of all glyphs at the start of the round.
+    std::vector<int> text_;
+    std::vector<unsigned char> shareable_;
+    std::vector<int> glyphEnd_;
+    std::vector<int> runLeft_;
+    std::vector<int> tokenBytes_;  // by token value: commands, then calls
+    std::vector<std::uint64_t> replaced_;  // one bit per text position
+    std::vector<std::pair<int, int>> calls_;  // where a subroutine is called instead of the text, and which
+
+    std::vector<std::vector<int>> bodies_;
+    std::vector<int> levels_;  // longest call chain starting at a subroutine
     std::vector<std::vector<int>> callers_;
-    std::unordered_map<int, std::unordered_set<int>> bodiesWithCommand_;
+    // Per token, a list of where it stands in the bodies, chained through spots_. A body
+    // lists only tokens its own fragment held, not the calls later put in it, and a
+    // rebuilt body lists itself anew.
+    struct BodySpot {
+        int subr;
+        int position;
+        int version;
+        int next;  // the token's next spot, or -1
+    };
+    std::vector<BodySpot> spots_;
+    std::vector<int> firstSpot_;  // per token
+    std::vector<int> lastSpot_;
+    std::vector<int> bodyVersions_;
     int rounds_ = 0;
     std::size_t subrsAtRoundStart_ = 0;
+
+    detail::FragmentSearch fragmentSearch_;
+    std::vector<int> glyphHits_;  // scratch of apply
+    std::vector<std::pair<int, int>> bodyHits_;  // subroutine, position in its body
+    std::vector<int> rebuilt_;
 };
 
-bool CffbSubroutinizer::shareable(const CharStringCommand& command, std::size_t position) const
+bool CffbSubroutinizer::shareable(const CharStringCommandSpan& command, std::size_t position)
 {
     // The first command may carry the width; stem hints fix the mask length of the glyph.
     if (position == 0 || command.op < 0)
         return false;
-    if (command.op == 1 || command.op == 3 || command.op == 18 || command.op == 23)
+    if (command.op == opHstem || command.op == opVstem || command.op == opHstemHm || command.op == opVstemHm)
         return false;
     return !((command.op == opHintMask || command.op == opCntrMask) && command.operandCount > 0);
 }
 
+void CffbSubroutinizer::addToken(int token, bool share)
+{
+    text_.push_back(token);
+    shareable_.push_back(share ? 1 : 0);
+}
+
 bool CffbSubroutinizer::load(const std::vector<std::string>& charStrings)
 {
-    std::unordered_map<std::string, int> ids;
-    std::vector<CharStringCommand> commands;
+    std::size_t bytes = 0;
+    for (const auto& charString : charStrings)
+        bytes += charString.size();
+    // Commands average four to six bytes.
+    text_.reserve(bytes / 4);
+    shareable_.reserve(bytes / 4);
+    commands_.reserve(bytes / 16);
+    glyphEnd_.reserve(charStrings.size());
+    std::vector<CharStringCommandSpan> commands;
     for (const auto& charString : charStrings) {
         if (!splitCharString(charString, commands))
             return false;
-        std::vector<int> tokens;
-        std::vector<bool> share;
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            auto found = ids.emplace(commands[i].bytes, static_cast<int>(commandBytes_.size()));
-            if (found.second) {
-                commandBytes_.push_back(commands[i].bytes);
+            const int id = commands_.intern({charString.data() + commands[i].offset, commands[i].length});
+            if (id == static_cast<int>(commandOps_.size())) {
                 commandOps_.push_back(commands[i].op);
+                tokenBytes_.push_back(static_cast<int>(commands[i].length));
             }
-            tokens.push_back(found.first->second);
-            share.push_back(shareable(commands[i], i));
+            addToken(id, shareable(commands[i], i));
         }
-        glyphs_.push_back(std::move(tokens));
-        shareable_.push_back(std::move(share));
+        glyphEnd_.push_back(static_cast<int>(text_.size()));
     }
+    commandCount_ = commands_.count();
+    firstSpot_.assign(static_cast<std::size_t>(commandCount_), -1);
+    lastSpot_.assign(static_cast<std::size_t>(commandCount_), -1);
     return true;
 }
 
-std::vector<CffbCandidate> CffbSubroutinizer::enumerate() const
+// The glyphs as the last round left them: each replaced occurrence becomes its call,
+// which later rounds share like a command.
+void CffbSubroutinizer::compact()
 {
-    std::unordered_map<std::uint64_t, CffbCandidate> table;
-    for (std::size_t g = 0; g < roundStart_.size(); ++g) {
-        const auto& tokens = roundStart_[g];
-        for (std::size_t start = 0; start < tokens.size(); ++start) {
-            std::uint64_t hash = 1469598103934665603ull;
-            int bytes = 0;
-            for (std::size_t end = start; end < tokens.size() && shareable_[g][end]
-                 && static_cast<int>(end - start) < options_.maxFragmentCommands; ++end) {
-                hash = (hash ^ static_cast<std::uint64_t>(tokens[end] + 1)) * 1099511628211ull;
-                hash ^= hash >> 29;
-                bytes += tokenBytes(tokens[end]);
-                const int length = static_cast<int>(end - start + 1);
-                auto& candidate = table[hash ^ static_cast<std::uint64_t>(length) << 56];
-                if (candidate.occurrences.empty()) {
-                    candidate.glyph = static_cast<int>(g);
-                    candidate.start = static_cast<int>(start);
-                    candidate.length = length;
-                    candidate.byteLength = bytes;
-                }
-                candidate.occurrences.push_back({static_cast<int>(g), static_cast<int>(start)});
+    std::sort(calls_.begin(), calls_.end());
+    auto call = calls_.begin();
+    std::size_t out = 0;
+    std::size_t glyphStart = 0;
+    for (auto& end : glyphEnd_) {
+        for (std::size_t p = glyphStart; p < static_cast<std::size_t>(end); ++p) {
+            if (call != calls_.end() && static_cast<std::size_t>(call->first) == p) {
+                text_[out] = callToken(call->second);
+                shareable_[out++] = 1;
+                ++call;
+            } else if (!(replaced_[p / 64] >> (p % 64) & 1)) {
+                text_[out] = text_[p];
+                shareable_[out++] = shareable_[p];
             }
         }
+        glyphStart = static_cast<std::size_t>(end);
+        end = static_cast<int>(out);
     }
-    std::vector<CffbCandidate> candidates;
-    for (auto& entry : table) {
-        auto& candidate = entry.second;
-        candidate.estimate = cffbSavings(static_cast<long>(candidate.occurrences.size()), candidate.byteLength);
-        if (candidate.estimate > 0)
-            candidates.push_back(std::move(candidate));
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const CffbCandidate& a, const CffbCandidate& b) {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.glyph != b.glyph)
-            return a.glyph < b.glyph;
-        if (a.start != b.start)
-            return a.start < b.start;
-        return a.length < b.length;
-    });
-    return candidates;
+    text_.resize(out);
+    shareable_.resize(out);
 }
 
-bool CffbSubroutinizer::matchesAt(const std::vector<int>& tokens, std::size_t at, const int* fragment,
-                                  int length) const
+void CffbSubroutinizer::prepareRound()
 {
-    if (at + static_cast<std::size_t>(length) > tokens.size())
+    const std::size_t size = text_.size();
+    runLeft_.assign(size, 0);
+    std::size_t glyphStart = 0;
+    for (int end : glyphEnd_) {
+        int left = 0;
+        for (std::size_t p = static_cast<std::size_t>(end); p-- > glyphStart;) {
+            left = shareable_[p] ? left + 1 : 0;
+            runLeft_[p] = left;
+        }
+        glyphStart = static_cast<std::size_t>(end);
+    }
+    replaced_.assign(size / 64 + 1, 0);
+    calls_.clear();
+}
+
+// False when the last round made no subroutine.
+bool CffbSubroutinizer::startRound()
+{
+    if (rounds_ > 0 && bodies_.size() == subrsAtRoundStart_)
         return false;
-    return std::equal(fragment, fragment + length, tokens.begin() + static_cast<std::ptrdiff_t>(at));
+    if (rounds_ > 0)
+        compact();
+    ++rounds_;
+    subrsAtRoundStart_ = bodies_.size();
+    prepareRound();
+    return true;
+}
+
+void CffbSubroutinizer::search()
+{
+    while (rounds_ < cffbMaxRounds && startRound()) {
+        detail::FragmentText text;
+        text.tokens = &text_;
+        text.runLeft = &runLeft_;
+        text.tokenBytes = &tokenBytes_;
+        text.alphabet = commandCount_ + static_cast<int>(bodies_.size());
+        text.maxLength = options_.maxFragmentCommands;
+        fragmentSearch_.run(text);
+        for (const auto& fragment : fragmentSearch_.fragments())
+            apply(fragment);
+    }
+    compact();
+}
+
+int CffbSubroutinizer::fragmentLevel(int start, int length) const
+{
+    if (subrsAtRoundStart_ == 0)
+        return 1;  // the text holds no calls yet
+    int deepest = 0;
+    for (int p = start; p < start + length; ++p) {
+        if (isCall(text_[p]))
+            deepest = std::max(deepest, levels_[calledSubr(text_[p])]);
+    }
+    return deepest + 1;
+}
+
+bool CffbSubroutinizer::isReplaced(int start, int length) const
+{
+    const auto at = static_cast<unsigned>(start);
+    const auto count = static_cast<unsigned>(length);
+    auto word = at / 64;
+    const unsigned bit = at % 64;
+    auto lowBits = [](unsigned n) { return n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1; };
+    if (count <= 64 - bit)
+        return (replaced_[word] >> bit & lowBits(count)) != 0;
+    if (replaced_[word] >> bit)
+        return true;
+    for (unsigned left = count - (64 - bit); left > 0; left -= std::min(left, 64u)) {
+        if (replaced_[++word] & lowBits(left))
+            return true;
+    }
+    return false;
+}
+
+void CffbSubroutinizer::markReplaced(int start, int length)
+{
+    for (int p = start; p < start + length; ++p)
+        replaced_[static_cast<std::size_t>(p / 64)] |= std::uint64_t(1) << (p % 64);
+}
+
+// Whether two occurrences of the fragment can overlap: some proper prefix is also a suffix.
+bool CffbSubroutinizer::overlapsItself(const int* fragment, int length)
+{
+    for (int shift = 1; shift < length; ++shift) {
+        if (cffbSameTokens(fragment + shift, fragment, length - shift))
+            return true;
+    }
+    return false;
+}
+
+// Occurrences still intact in the glyphs; of overlapping ones, the first of each chain
+// in text order and then every one that starts after the last taken.
+void CffbSubroutinizer::collectGlyphHits(const detail::RepeatedFragment& candidate, int start, int length)
+{
+    const auto& all = fragmentSearch_.occurrences();
+    glyphHits_.clear();
+    const auto range = fragmentSearch_.occurrenceRange(candidate);
+    for (int i = range.first; i < range.second; ++i) {
+        if (!isReplaced(all[i], length))
+            glyphHits_.push_back(all[i]);
+    }
+    if (glyphHits_.size() < 2 || !overlapsItself(text_.data() + start, length))
+        return;
+    std::sort(glyphHits_.begin(), glyphHits_.end());
+    std::size_t kept = 0;
+    for (int hit : glyphHits_) {
+        if (kept == 0 || hit >= glyphHits_[kept - 1] + length)
+            glyphHits_[kept++] = hit;
+    }
+    glyphHits_.resize(kept);
+}
+
+// Occurrences inside subroutines made earlier, as long as nesting allows; a body is
+// searched only when its own fragment held the first token. In each body the hits do not
+// overlap, the first taken first.
+void CffbSubroutinizer::collectBodyHits(const int* fragment, int length, int level)
+{
+    bodyHits_.clear();
+    int subr = -1;
+    std::size_t subrHits = 0;
+    int lastEnd = 0;
+    auto keepIfDeepenable = [&] {
+        if (bodyHits_.size() > subrHits && !canDeepen(subr, level + 1))
+            bodyHits_.resize(subrHits);
+    };
+    const int token = fragment[0];
+    int before = -1;
+    for (int at = firstSpot_[token]; at >= 0;) {
+        const BodySpot spot = spots_[at];
+        if (spot.version != bodyVersions_[spot.subr]) {
+            // Outdated by a rebuilt body: unlinked, so that no later walk meets it.
+            (before < 0 ? firstSpot_[token] : spots_[before].next) = spot.next;
+            if (lastSpot_[token] == at)
+                lastSpot_[token] = before;
+            at = spot.next;
+            continue;
+        }
+        before = at;
+        at = spot.next;
+        if (spot.subr != subr) {
+            keepIfDeepenable();
+            subr = spot.subr;
+            subrHits = bodyHits_.size();
+            lastEnd = 0;
+        }
+        const auto& body = bodies_[subr];
+        if (spot.position < lastEnd || static_cast<std::size_t>(spot.position + length) > body.size())
+            continue;
+        if (cffbSameTokens(fragment + 1, body.data() + spot.position + 1, length - 1)) {
+            bodyHits_.emplace_back(subr, spot.position);
+            lastEnd = spot.position + length;
+        }
+    }
+    keepIfDeepenable();
+}
+
+void CffbSubroutinizer::apply(const detail::RepeatedFragment& candidate)
+{
+    if (bodies_.size() >= cffbMaxSubrs)
+        return;
+    const int start = fragmentSearch_.first(candidate);
+    const int length = fragmentSearch_.length(candidate);
+    const int* fragment = text_.data() + start;
+    const int level = fragmentLevel(start, length);
+    if (level > options_.maxNesting)
+        return;
+    collectGlyphHits(candidate, start, length);
+    collectBodyHits(fragment, length, level);
+    const long hits = static_cast<long>(glyphHits_.size() + bodyHits_.size());
+    if (hits < 2)
+        return;  // one call never pays
+    long bytes = 0;
+    for (int p = start; p < start + length; ++p)
+        bytes += tokenBytes_[text_[p]];
+    if (detail::fragmentSavings(hits, bytes) <= 0)
+        return;
+
+    const int subr = addSubroutine(fragment, length, level);
+    for (int start : glyphHits_) {
+        calls_.emplace_back(start, subr);
+        markReplaced(start, length);
+    }
+    callFromBodies(subr, length, level);
+}
+
+int CffbSubroutinizer::addSubroutine(const int* fragment, int length, int level)
+{
+    const int subr = static_cast<int>(bodies_.size());
+    bodies_.emplace_back(fragment, fragment + length);
+    levels_.push_back(level);
+    callers_.emplace_back();
+    tokenBytes_.push_back(detail::fragmentCallCost);
+    firstSpot_.push_back(-1);
+    lastSpot_.push_back(-1);
+    bodyVersions_.push_back(0);
+    for (int i = 0; i < length; ++i) {
+        if (isCall(fragment[i]))
+            callers_[calledSubr(fragment[i])].push_back(subr);
+    }
+    indexBody(subr);
+    return subr;
+}
+
+void CffbSubroutinizer::indexBody(int subr)
+{
+    const auto& body = bodies_[subr];
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const int token = body[i];
+        if (isCall(token) && calledSubr(token) > subr)
+            continue;
+        const int spot = static_cast<int>(spots_.size());
+        spots_.push_back({subr, static_cast<int>(i), bodyVersions_[subr], -1});
+        (lastSpot_[token] < 0 ? firstSpot_[token] : spots_[lastSpot_[token]].next) = spot;
+        lastSpot_[token] = spot;
+    }
+}
+
+// Replaces the body hits with calls; the hits of one body are in body order.
+void CffbSubroutinizer::callFromBodies(int subr, int length, int level)
+{
+    for (std::size_t h = 0; h < bodyHits_.size();) {
+        const int caller = bodyHits_[h].first;
+        const auto& body = bodies_[caller];
+        rebuilt_.clear();
+        std::size_t next = 0;
+        for (; h < bodyHits_.size() && bodyHits_[h].first == caller; ++h) {
+            const auto at = static_cast<std::size_t>(bodyHits_[h].second);
+            rebuilt_.insert(rebuilt_.end(), body.begin() + static_cast<std::ptrdiff_t>(next),
+                            body.begin() + static_cast<std::ptrdiff_t>(at));
+            rebuilt_.push_back(callToken(subr));
+            next = at + static_cast<std::size_t>(length);
+        }
+        rebuilt_.insert(rebuilt_.end(), body.begin() + static_cast<std::ptrdiff_t>(next), body.end());
+        bodies_[caller].assign(rebuilt_.begin(), rebuilt_.end());
+        ++bodyVersions_[caller];
+        indexBody(caller);
+        callers_[subr].push_back(caller);
+        raiseLevel(caller, level + 1);
+    }
 }
 
 bool CffbSubroutinizer::canDeepen(int subr, int newLevel) const
@@ -188,211 +435,15 @@ void CffbSubroutinizer::raiseLevel(int subr, int newLevel)
         raiseLevel(caller, newLevel + 1);
 }
 
-void CffbSubroutinizer::apply(const CffbCandidate& candidate)
-{
-    const int* fragment = roundStart_[candidate.glyph].data() + candidate.start;
-    const int length = candidate.length;
-    const int level = fragmentLevel(fragment, length);
-    if (level > options_.maxNesting)
-        return;
-
-    // Occurrences still intact in the glyphs, without overlaps.
-    std::vector<CffbOccurrence> glyphHits;
-    int lastGlyph = -1;
-    int lastEnd = 0;
-    for (const auto& occurrence : candidate.occurrences) {
-        if (occurrence.glyph == lastGlyph && occurrence.start < lastEnd)
-            continue;
-        if (!matchesAt(roundStart_[occurrence.glyph], static_cast<std::size_t>(occurrence.start), fragment, length))
-            continue;  // a hash collision
-        const auto& replaced = replaced_[occurrence.glyph];
-        const bool intact = std::none_of(replaced.begin() + occurrence.start,
-                                         replaced.begin() + occurrence.start + length, [](bool r) { return r; });
-        if (!intact)
-            continue;
-        glyphHits.push_back(occurrence);
-        lastGlyph = occurrence.glyph;
-        lastEnd = occurrence.start + length;
-    }
-
-    // Occurrences inside subroutines made earlier, as long as nesting allows.
-    std::vector<std::pair<int, std::vector<std::size_t>>> bodyHits;
-    std::size_t hitCount = glyphHits.size();
-    const auto withCommand = bodiesWithCommand_.find(fragment[0]);
-    if (withCommand != bodiesWithCommand_.end()) {
-        std::vector<int> subrs(withCommand->second.begin(), withCommand->second.end());
-        std::sort(subrs.begin(), subrs.end());
-        for (int subr : subrs) {
-            if (!canDeepen(subr, level + 1))
-                continue;
-            std::vector<std::size_t> at;
-            for (std::size_t i = 0; i < bodies_[subr].size();) {
-                if (matchesAt(bodies_[subr], i, fragment, length)) {
-                    at.push_back(i);
-                    i += static_cast<std::size_t>(length);
-                } else {
-                    ++i;
-                }
-            }
-            if (!at.empty()) {
-                hitCount += at.size();
-                bodyHits.emplace_back(subr, std::move(at));
-            }
-        }
-    }
-    if (cffbSavings(static_cast<long>(hitCount), candidate.byteLength) <= 0)
-        return;
-
-    const int subr = static_cast<int>(bodies_.size());
-    bodies_.emplace_back(fragment, fragment + length);
-    levels_.push_back(level);
-    callers_.emplace_back();
-    for (int i = 0; i < length; ++i) {
-        bodiesWithCommand_[fragment[i]].insert(subr);
-        if (cffbIsCall(fragment[i]))
-            callers_[cffbCalledSubr(fragment[i])].push_back(subr);
-    }
-
-    for (const auto& hit : glyphHits) {
-        auto& tokens = glyphs_[hit.glyph];
-        tokens[hit.start] = cffbCallToken(subr);
-        std::fill(tokens.begin() + hit.start + 1, tokens.begin() + hit.start + length, cffbConsumed);
-        std::fill(replaced_[hit.glyph].begin() + hit.start, replaced_[hit.glyph].begin() + hit.start + length, true);
-    }
-    for (const auto& hit : bodyHits) {
-        std::vector<int> rebuilt;
-        const auto& body = bodies_[hit.first];
-        std::size_t next = 0;
-        for (std::size_t at : hit.second) {
-            rebuilt.insert(rebuilt.end(), body.begin() + static_cast<std::ptrdiff_t>(next),
-                           body.begin() + static_cast<std::ptrdiff_t>(at));
-            rebuilt.push_back(cffbCallToken(subr));
-            next = at + static_cast<std::size_t>(length);
-        }
-        rebuilt.insert(rebuilt.end(), body.begin() + static_cast<std::ptrdiff_t>(next), body.end());
-        bodies_[hit.first] = std::move(rebuilt);
-        callers_[subr].push_back(hit.first);
-        raiseLevel(hit.first, level + 1);
-    }
-}
-
-int CffbSubroutinizer::tokenBytes(int token) const
-{
-    return token >= 0 ? static_cast<int>(commandBytes_[token].size()) : cffbCallCost;
-}
-
-int CffbSubroutinizer::fragmentLevel(const int* fragment, int length) const
-{
-    int deepest = 0;
-    for (int i = 0; i < length; ++i) {
-        if (cffbIsCall(fragment[i]))
-            deepest = std::max(deepest, levels_[cffbCalledSubr(fragment[i])]);
-    }
-    return deepest + 1;
-}
-
-// The glyphs as the last round left them, without swallowed positions; calls count as
-// tokens like commands, so later rounds share fragments that hold calls. False when the
-// last round made no subroutine.
-bool CffbSubroutinizer::startRound()
-{
-    if (rounds_ > 0 && bodies_.size() == subrsAtRoundStart_)
-        return false;
-    ++rounds_;
-    subrsAtRoundStart_ = bodies_.size();
-    roundStart_.resize(glyphs_.size());
-    replaced_.resize(glyphs_.size());
-    for (std::size_t g = 0; g < glyphs_.size(); ++g) {
-        std::vector<int> tokens;
-        std::vector<bool> share;
-        for (std::size_t i = 0; i < glyphs_[g].size(); ++i) {
-            if (glyphs_[g][i] == cffbConsumed)
-                continue;
-            tokens.push_back(glyphs_[g][i]);
-            share.push_back(cffbIsCall(glyphs_[g][i]) || shareable_[g][i]);
-        }
-        glyphs_[g] = tokens;
-        roundStart_[g] = std::move(tokens);
-        shareable_[g] = std::move(share);
-        replaced_[g].assign(glyphs_[g].size(), false);
-    }
-    return true;
-}
-
-void CffbSubroutinizer::search()
-{
-    while (rounds_ < cffbMaxRounds && startRound()) {
-        for (const auto& candidate : enumerate())
-            apply(candidate);
-    }
-}
-
-std::string CffbSubroutinizer::bytesOf(const std::vector<int>& tokens, const std::vector<int>& numbers,
-                                       const std::vector<bool>& isGlobal) const
-{
-    std::string out;
-    for (int token : tokens) {
-        if (token >= 0) {
-            out += commandBytes_[token];
-        } else if (cffbIsCall(token)) {
-            const int subr = cffbCalledSubr(token);
-            out += encodeCharStringInteger(numbers[subr]);
-            out.push_back(static_cast<char>(isGlobal[subr] ? opCallGsubr : opCallSubr));
-        }
-    }
-    return out;
-}
-
 SubroutinizedCharStrings CffbSubroutinizer::result() const
 {
-    // The most used subroutines get the shortest numbers; alternating between the local and
-    // the global INDEX doubles the numbers that fit in one byte.
-    const std::size_t count = bodies_.size();
-    std::vector<long> uses(count, 0);
-    auto countCalls = [&uses](const std::vector<int>& tokens) {
-        for (int token : tokens) {
-            if (cffbIsCall(token))
-                ++uses[cffbCalledSubr(token)];
-        }
-    };
-    for (const auto& tokens : glyphs_)
-        countCalls(tokens);
-    for (const auto& body : bodies_)
-        countCalls(body);
-    std::vector<int> order(count);
-    for (std::size_t i = 0; i < count; ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&uses](int a, int b) { return uses[a] > uses[b]; });
-
-    std::vector<bool> isGlobal(count, false);
-    std::vector<int> slot(count, 0);
-    std::size_t localCount = 0;
-    std::size_t globalCount = 0;
-    for (std::size_t rank = 0; rank < count; ++rank) {
-        const int subr = order[rank];
-        isGlobal[subr] = rank % 2 == 1;
-        slot[subr] = static_cast<int>(isGlobal[subr] ? globalCount++ : localCount++);
-    }
-    const int localBias = subroutineBias(localCount);
-    const int globalBias = subroutineBias(globalCount);
-    std::vector<int> numbers(count);
-    for (std::size_t s = 0; s < count; ++s)
-        numbers[s] = slot[s] - (isGlobal[s] ? globalBias : localBias);
-
-    SubroutinizedCharStrings out;
-    out.subroutinized = count > 0;
-    out.localSubrs.resize(localCount);
-    out.globalSubrs.resize(globalCount);
-    for (std::size_t s = 0; s < count; ++s) {
-        std::string body = bytesOf(bodies_[s], numbers, isGlobal);
-        const int last = bodies_[s].back();
-        if (last < 0 || commandOps_[last] != opEndChar)
-            body.push_back(static_cast<char>(opReturn));
-        (isGlobal[s] ? out.globalSubrs : out.localSubrs)[slot[s]] = std::move(body);
-    }
-    for (const auto& tokens : glyphs_)
-        out.charStrings.push_back(bytesOf(tokens, numbers, isGlobal));
-    return out;
+    detail::SubroutinizedTokens tokens;
+    tokens.commands = &commands_;
+    tokens.commandOps = &commandOps_;
+    tokens.glyphText = &text_;
+    tokens.glyphEnd = &glyphEnd_;
+    tokens.bodies = &bodies_;
+    return detail::SubroutineWriter(tokens).write();
 }
 
 }  // namespace
@@ -400,15 +451,19 @@ SubroutinizedCharStrings CffbSubroutinizer::result() const
 SubroutinizedCharStrings subroutinize(const std::vector<std::string>& charStrings,
                                       const SubroutinizeOptions& options)
 {
-    SubroutinizedCharStrings plain;
-    plain.charStrings = charStrings;
+    auto unchanged = [&charStrings] {
+        SubroutinizedCharStrings plain;
+        plain.charStrings = charStrings;
+        return plain;
+    };
     CffbSubroutinizer subroutinizer(options);
     if (options.maxNesting < 1 || !subroutinizer.load(charStrings))
-        return plain;
+        return unchanged();
     subroutinizer.search();
     SubroutinizedCharStrings shared = subroutinizer.result();
-    if (!shared.subroutinized || subroutinizedSize(shared) >= subroutinizedSize(plain))
-        return plain;
+    // The plain size: the charstrings, no local INDEX, an empty global one.
+    if (!shared.subroutinized || subroutinizedSize(shared) >= cffIndexSize(charStrings) + cffIndexSize({}))
+        return unchanged();
     return shared;
 }
 

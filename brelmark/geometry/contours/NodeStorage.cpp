@@ -1,9 +1,12 @@
 #include "brelmark/geometry/contours/NodeStorage.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace bm::nodestorage {
 
@@ -13,6 +16,8 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClassCount = kLargestBlock / kGranule;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 constexpr std::size_t kBatch = 256; // blocks a thread takes or gives back at once
+constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+constexpr std::size_t kChunkBytes = 2 * kHugePageBytes;
 
 struct FreeBlock {
     FreeBlock *next;
@@ -50,7 +55,6 @@ struct FreeList {
 struct SharedStorage {
     std::mutex mutex;
     std::array<FreeList, kClassCount> free;
-    std::vector<void *> slabs; // every slab ever made, so leak checkers see them held
 
     static SharedStorage &instance()
     {
@@ -67,11 +71,41 @@ struct SharedStorage {
             return;
         }
         const std::size_t blockBytes = (sizeClass + 1) * kGranule;
-        auto *slab = static_cast<unsigned char *>(::operator new(kSlabBytes));
-        slabs.push_back(slab);
+        unsigned char *slab = newSlab();
         for (std::size_t at = 0; at + blockBytes <= kSlabBytes; at += blockBytes)
             local.push(slab + at);
     }
+
+    // Slabs are cut from chunks the system may back with huge pages: a fresh page costs a
+    // fault each, and faults of one process do not run side by side.
+    unsigned char *newSlab()
+    {
+        if (chunkUsed + kSlabBytes > kChunkBytes) {
+            chunk = allocateChunk();
+            chunkUsed = 0;
+        }
+        unsigned char *slab = chunk + chunkUsed;
+        chunkUsed += kSlabBytes;
+        return slab;
+    }
+
+    unsigned char *allocateChunk()
+    {
+        void *memory = ::mmap(nullptr, kChunkBytes + kHugePageBytes, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        chunks.push_back(memory);
+        // Aligned to the huge page size, so that the whole chunk can be backed by them.
+        const auto address = reinterpret_cast<std::uintptr_t>(memory);
+        auto *aligned = reinterpret_cast<unsigned char *>((address + kHugePageBytes - 1) & ~(kHugePageBytes - 1));
+        ::madvise(aligned, kChunkBytes, MADV_HUGEPAGE);
+        return aligned;
+    }
+
+    unsigned char *chunk = nullptr;
+    std::size_t chunkUsed = kChunkBytes;
+    std::vector<void *> chunks; // every chunk ever made, held for the life of the process
 
     void takeBack(std::size_t sizeClass, FreeList &local, std::size_t limit) noexcept
     {

@@ -10,19 +10,20 @@ namespace ot {
 
 namespace {
 
-// FNV-1a over the values fed to it.
+// A 64-bit multiply-and-fold mix of the values fed to it, one step per value: every export
+// digests every glyph twice, so it must cost little more than reading the points.
 class Digest {
 public:
-    void add(const void *bytes, std::size_t count)
+    void add(std::uint64_t value)
     {
-        const auto *p = static_cast<const std::uint8_t *>(bytes);
-        for (std::size_t i = 0; i < count; ++i)
-            value_ = (value_ ^ p[i]) * 0x100000001B3ULL;
+        value_ = (value_ ^ value) * 0x9E3779B97F4A7C15ULL;
+        value_ ^= value_ >> 29;
     }
-    template <typename T>
-    void add(const T &value)
+    void addDouble(double value)
     {
-        add(&value, sizeof value);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        add(bits);
     }
     std::uint64_t value() const { return value_; }
 
@@ -83,22 +84,22 @@ std::uint64_t glyfRecordDigest(const bm::Glyph &glyph, const bm::TrueTypeData &d
 {
     Digest digest;
     for (const std::int16_t value : {data.xMin, data.yMin, data.xMax, data.yMax, data.leftSideBearing})
-        digest.add(value);
+        digest.add(static_cast<std::uint16_t>(value));
     digest.add(data.endpoint.size());
-    digest.add(data.endpoint.data(), data.endpoint.size() * sizeof(std::uint16_t));
+    for (const std::uint16_t end : data.endpoint)
+        digest.add(end);
     digest.add(data.points.size());
-    for (const bm::TrueTypePoint &p : data.points) {
-        digest.add(p.x);
-        digest.add(p.y);
-        digest.add(p.onCurve());
-    }
+    for (const bm::TrueTypePoint &p : data.points)
+        digest.add(std::uint64_t{static_cast<std::uint16_t>(p.x)} | std::uint64_t{static_cast<std::uint16_t>(p.y)} << 16
+                   | std::uint64_t{p.onCurve()} << 32);
     digest.add(data.instructions.size());
-    digest.add(data.instructions.data(), data.instructions.size());
+    for (const std::uint8_t byte : data.instructions)
+        digest.add(byte);
     digest.add(glyph.components.size());
     for (const bm::Component &component : glyph.components)
         for (const double value : {component.matrix.m11, component.matrix.m12, component.matrix.m21,
                                    component.matrix.m22, component.matrix.dx, component.matrix.dy})
-            digest.add(value);
+            digest.addDouble(value);
     return digest.value();
 }
 

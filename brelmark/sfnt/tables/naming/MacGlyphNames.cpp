@@ -1,6 +1,7 @@
 #include "brelmark/sfnt/tables/naming/MacGlyphNames.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace ot {
 
@@ -35,10 +36,15 @@ const char *const macGlyphNames[kMacGlyphNameCount] = {
 
 int macGlyphNameIndex(const char *name)
 {
-    for (std::size_t i = 0; i < kMacGlyphNameCount; ++i)
-        if (std::strcmp(macGlyphNames[i], name) == 0)
-            return static_cast<int>(i);
-    return -1;
+    // Asked once per glyph of every export: a lookup table, made once.
+    static const std::unordered_map<std::string_view, int> indexes = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (std::size_t i = 0; i < kMacGlyphNameCount; ++i)
+            byName.emplace(macGlyphNames[i], static_cast<int>(i));
+        return byName;
+    }();
+    const auto found = indexes.find(name);
+    return found == indexes.end() ? -1 : found->second;
 }
 
 } // namespace ot

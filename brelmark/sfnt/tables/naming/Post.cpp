@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <set>
+#include <unordered_set>
 
 namespace ot {
 
@@ -213,7 +213,8 @@ void tPost::build(std::vector<std::string> &glyphNames)
     numGlyphs = static_cast<std::uint16_t>(glyphNames.size());
     glyphNameIndex.assign(glyphNames.size(), 0);
     storage.clear();
-    std::set<std::string> taken;
+    std::unordered_set<std::string> taken;
+    taken.reserve(glyphNames.size());
     auto nextCustom = static_cast<std::uint16_t>(kMacGlyphNameCount);
     for (std::size_t glyph = 0; glyph < glyphNames.size(); ++glyph) {
         std::string &name = glyphNames[glyph];

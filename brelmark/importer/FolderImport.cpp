@@ -3,11 +3,9 @@
 #include "brelmark/files/FileChecks.h"
 #include "brelmark/files/FileWalk.h"
 #include "brelmark/files/Paths.h"
+#include "brelmark/files/TemporaryFolder.h"
 #include "brelmark/importer/ZipExtraction.h"
 #include "brelmark/text/Strings.h"
-
-#include <QString>
-#include <QTemporaryDir>
 
 #include <iostream>
 #include <utility>
@@ -65,12 +63,12 @@ bool FontImporter::importArchive(const std::string &archivePath)
         std::cerr << "Error Zip: temp folder does not exist\n";
         return false;
     }
-    const QTemporaryDir extraction(QString::fromStdString(joinPath(temporaryRoot, path.name + "-XXXXXX")));
+    const TemporaryFolder extraction(joinPath(temporaryRoot, path.name + "-XXXXXX"));
     if (!extraction.isValid()) {
         std::cerr << "Error Zip: cannot create temporary directory in " << temporaryRoot << '\n';
         return false;
     }
-    const std::string folder = extraction.path().toStdString();
+    const std::string &folder = extraction.path();
     switch (extractZipArchive(archivePath, folder, archiveLimits)) {
     case ZipExtraction::cannotOpen:
         std::cerr << "Error Zip: cannot open " << archivePath << '\n';

@@ -8,6 +8,8 @@
 #include "brelmark/sfnt/tables/metrics/OS2UnicodeRanges.h"
 #include "brelmark/sfnt/tables/common/SiblingTable.h"
 
+#include <algorithm>
+
 namespace ot {
 
 namespace {
@@ -32,7 +34,14 @@ constexpr CmapCodePageTest kCmapCodePageTests[] = {
 
 bool cmapMapsIn(const CmapSubtable &subtable, std::uint32_t first, std::uint32_t last)
 {
-    std::uint32_t code = first;
+    // Codes the array holds are looked up there, no further than the range goes.
+    const std::size_t arrayEnd = std::min<std::size_t>(std::size_t{last} + 1, subtable.glyphs.size());
+    for (std::size_t c = first; c < arrayEnd; ++c)
+        if (subtable.glyphs[c] != 0)
+            return true;
+    if (last < subtable.glyphs.size())
+        return false;
+    std::uint32_t code = std::max<std::uint32_t>(first, static_cast<std::uint32_t>(subtable.glyphs.size()));
     return subtable.nextMapped(code) != 0 && code <= last;
 }
 

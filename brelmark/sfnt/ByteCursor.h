@@ -13,6 +13,7 @@ class ByteCursor {
 public:
     ByteCursor(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
 
+    const std::uint8_t *data() const { return data_; }
     std::size_t size() const { return size_; }
     std::size_t position() const { return position_; }
     std::size_t left() const { return size_ - position_; }

@@ -15,6 +15,7 @@ class TrueTypeData;
 
 namespace ot {
 
+class ByteCursor;
 class tHmtx;
 class tLoca;
 class tMaxp;
@@ -78,7 +79,7 @@ private:
     bool isSimpleRecord(std::int32_t id) const;
     void readSimpleGlyphsSideBySide();
     void readGlyphBody(bm::Glyph &glyph, std::int32_t id);
-    void readComposite(const BinaryStream &s, bm::Glyph &glyph);
+    void readComposite(ByteCursor &bytes, bm::Glyph &glyph);
     void nameGlyphs();
     void rebuildNameIndex();
     bool writesInstructions() const;

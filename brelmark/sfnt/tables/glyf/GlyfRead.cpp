@@ -6,7 +6,7 @@
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/BinaryStream.h"
-#include "brelmark/sfnt/ByteInput.h"
+#include "brelmark/sfnt/ByteCursor.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FixedPoint.h"
 #include "brelmark/sfnt/tables/metrics/Hmtx.h"
@@ -27,47 +27,44 @@ namespace ot {
 
 namespace {
 
-std::vector<std::uint8_t> readGlyfBytes(const BinaryStream &s, std::size_t count)
+std::vector<std::uint8_t> readGlyfBytes(ByteCursor &bytes, std::size_t count)
 {
-    s.requireBytes(count);
-    std::vector<std::uint8_t> bytes(count);
-    s.in->read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(count));
-    if (s.in->gcount() != static_cast<std::streamsize>(count))
-        throw Exception{kReadError};
-    return bytes;
+    const std::size_t at = bytes.position();
+    bytes.skip(count);
+    return std::vector<std::uint8_t>(bytes.data() + at, bytes.data() + at + count);
 }
 
-void readSimpleGlyph(const BinaryStream &s, bm::TrueTypeData &data, std::size_t contours)
+void readSimpleGlyph(ByteCursor &bytes, bm::TrueTypeData &data, std::size_t contours)
 {
     data.endpoint.resize(contours);
     for (std::uint16_t &end : data.endpoint)
-        end = s.readUInt16();
-    data.instructions = readGlyfBytes(s, s.readUInt16());
+        end = bytes.u16();
+    data.instructions = readGlyfBytes(bytes, bytes.u16());
     const std::size_t pointCount = contours ? std::size_t{data.endpoint.back()} + 1 : 0;
-    data.points = readTrueTypePoints(s, pointCount);
+    data.points = readTrueTypePoints(bytes, pointCount);
     const std::int16_t shift = trueTypeReadShift(data);
     for (bm::TrueTypePoint &p : data.points)
         p.x = static_cast<std::int16_t>(p.x + shift);
 }
 
 // One component's two arguments, signed for offsets and unsigned for point numbers.
-void readComponentArguments(const BinaryStream &s, std::uint16_t flags, std::int32_t &first, std::int32_t &second)
+void readComponentArguments(ByteCursor &bytes, std::uint16_t flags, std::int32_t &first, std::int32_t &second)
 {
     const bool offsets = flags & ARGS_ARE_XY_VALUES;
     if (flags & ARG_1_AND_2_ARE_WORDS) {
-        first = offsets ? s.readInt16() : s.readUInt16();
-        second = offsets ? s.readInt16() : s.readUInt16();
+        first = offsets ? bytes.i16() : bytes.u16();
+        second = offsets ? bytes.i16() : bytes.u16();
     } else {
-        const std::uint8_t a = s.readUInt8();
-        const std::uint8_t b = s.readUInt8();
+        const std::uint8_t a = bytes.u8();
+        const std::uint8_t b = bytes.u8();
         first = offsets ? static_cast<std::int8_t>(a) : a;
         second = offsets ? static_cast<std::int8_t>(b) : b;
     }
 }
 
-void readComponentScale(const BinaryStream &s, std::uint16_t flags, bm::Matrix &m)
+void readComponentScale(ByteCursor &bytes, std::uint16_t flags, bm::Matrix &m)
 {
-    const auto next = [&s] { return bm::fromF2Dot14(s.readInt16()); };
+    const auto next = [&bytes] { return bm::fromF2Dot14(bytes.i16()); };
     if (flags & WE_HAVE_A_SCALE) {
         m.m11 = m.m22 = next();
     } else if (flags & WE_HAVE_AN_X_AND_Y_SCALE) {
@@ -166,7 +163,10 @@ void tGlyf::loadSource(const BinaryStream &s)
 {
     s.seek(offset);
     requireTableBytes(*this, s, length);
-    source_ = readGlyfBytes(s, length);
+    source_.resize(length);
+    s.in->read(reinterpret_cast<char *>(source_.data()), static_cast<std::streamsize>(length));
+    if (s.in->gcount() != static_cast<std::streamsize>(length))
+        throw Exception{kReadError};
 }
 
 bm::Glyph *tGlyf::glyph(std::int32_t id)
@@ -200,27 +200,24 @@ void tGlyf::readGlyphBody(bm::Glyph &glyph, std::int32_t id)
     const LocaEntry &entry = loca->entries[id];
     if (std::uint64_t{entry.offset} + entry.length > source_.size())
         throw Exception{kReadError};
-    ByteInput bytes(source_.data() + entry.offset, entry.length);
-    const BinaryStream s(&bytes);
+    ByteCursor bytes(source_.data() + entry.offset, entry.length);
     bm::TrueTypeData &data = *glyph.ttData();
-    const std::int16_t contours = s.readInt16();
-    data.xMin = s.readInt16();
-    data.yMin = s.readInt16();
-    data.xMax = s.readInt16();
-    data.yMax = s.readInt16();
+    const std::int16_t contours = bytes.i16();
+    data.xMin = bytes.i16();
+    data.yMin = bytes.i16();
+    data.xMax = bytes.i16();
+    data.yMax = bytes.i16();
     if (contours >= 0) {
-        readSimpleGlyph(s, data, static_cast<std::size_t>(contours));
+        readSimpleGlyph(bytes, data, static_cast<std::size_t>(contours));
     } else {
         const GlyfReadingPathEntry onPath(readingPath_, id);
-        readComposite(s, glyph);
+        readComposite(bytes, glyph);
     }
     // Kept without the padding after what was read.
-    const std::streamoff used = bytes.tellg();
-    if (used > 0 && used <= static_cast<std::streamoff>(entry.length))
-        keepGlyfSourceRecord(glyph, data, source_.data() + entry.offset, static_cast<std::size_t>(used));
+    keepGlyfSourceRecord(glyph, data, source_.data() + entry.offset, bytes.position());
 }
 
-void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
+void tGlyf::readComposite(ByteCursor &bytes, bm::Glyph &glyph)
 {
     bm::TrueTypeData &data = *glyph.ttData();
     std::vector<bm::Point> compositePoints; // the transformed points of the components so far
@@ -228,13 +225,13 @@ void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
     bool metricsFromComponent = false;
     std::int16_t componentShift = 0;
     do {
-        flags = s.readUInt16();
-        const std::uint16_t id = s.readUInt16();
+        flags = bytes.u16();
+        const std::uint16_t id = bytes.u16();
         std::int32_t first = 0;
         std::int32_t second = 0;
-        readComponentArguments(s, flags, first, second);
+        readComponentArguments(bytes, flags, first, second);
         bm::Matrix m;
-        readComponentScale(s, flags, m);
+        readComponentScale(bytes, flags, m);
         // A reference back into the read path, or one nested too deep, can draw nothing.
         const bool closesCycle = std::find(readingPath_.begin(), readingPath_.end(), id) != readingPath_.end();
         if (closesCycle || readingPath_.size() >= static_cast<std::size_t>(bm::kComponentDepthLimit))
@@ -271,9 +268,9 @@ void tGlyf::readComposite(const BinaryStream &s, bm::Glyph &glyph)
     for (bm::Component &component : glyph.components)
         component.matrix.dx += shift;
     if (flags & WE_HAVE_INSTRUCTIONS) {
-        const std::uint16_t count = s.readUInt16();
+        const std::uint16_t count = bytes.u16();
         if (count >= 1 && count <= 65534)
-            data.instructions = readGlyfBytes(s, count);
+            data.instructions = readGlyfBytes(bytes, count);
     }
 }
 

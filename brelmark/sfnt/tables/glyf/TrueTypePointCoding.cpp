@@ -1,6 +1,7 @@
 #include "brelmark/sfnt/tables/glyf/TrueTypePointCoding.h"
 
 #include "brelmark/sfnt/BinaryStream.h"
+#include "brelmark/sfnt/ByteCursor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,13 +26,13 @@ std::int16_t pointDelta(std::int16_t value, std::int16_t previous)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value - previous));
 }
 
-std::int16_t readPointDelta(const BinaryStream &s, std::uint8_t flag, PointAxisBits axis)
+std::int16_t readPointDelta(ByteCursor &bytes, std::uint8_t flag, PointAxisBits axis)
 {
     if (flag & axis.shortBit) {
-        const int magnitude = s.readUInt8();
+        const int magnitude = bytes.u8();
         return static_cast<std::int16_t>((flag & axis.sameBit) ? magnitude : -magnitude);
     }
-    return (flag & axis.sameBit) ? 0 : s.readInt16();
+    return (flag & axis.sameBit) ? 0 : bytes.i16();
 }
 
 std::uint8_t pointAxisBitsFor(std::int16_t delta, PointAxisBits axis)
@@ -116,12 +117,12 @@ void writePointDeltas(const BinaryStream &s, const std::vector<bm::TrueTypePoint
 
 } // namespace
 
-std::vector<bm::TrueTypePoint> readTrueTypePoints(const BinaryStream &stream, std::size_t count)
+std::vector<bm::TrueTypePoint> readTrueTypePoints(ByteCursor &bytes, std::size_t count)
 {
     std::vector<bm::TrueTypePoint> points(count);
     for (std::size_t i = 0; i < count;) {
-        const std::uint8_t flag = stream.readUInt8();
-        const std::size_t repeats = (flag & bm::ttRepeat) ? stream.readUInt8() : 0;
+        const std::uint8_t flag = bytes.u8();
+        const std::size_t repeats = (flag & bm::ttRepeat) ? bytes.u8() : 0;
         // A run that claims more points than the glyph has ends with the glyph.
         const std::size_t end = std::min(count, i + repeats + 1);
         for (; i < end; ++i)
@@ -130,10 +131,10 @@ std::vector<bm::TrueTypePoint> readTrueTypePoints(const BinaryStream &stream, st
     }
     std::int16_t x = 0;
     for (bm::TrueTypePoint &p : points)
-        p.x = x = static_cast<std::int16_t>(x + readPointDelta(stream, p.flag, kPointAxisX));
+        p.x = x = static_cast<std::int16_t>(x + readPointDelta(bytes, p.flag, kPointAxisX));
     std::int16_t y = 0;
     for (bm::TrueTypePoint &p : points)
-        p.y = y = static_cast<std::int16_t>(y + readPointDelta(stream, p.flag, kPointAxisY));
+        p.y = y = static_cast<std::int16_t>(y + readPointDelta(bytes, p.flag, kPointAxisY));
     return points;
 }
 

@@ -8,11 +8,12 @@
 namespace ot {
 
 struct BinaryStream;
+class ByteCursor;
 
 // Reads the flags and the x and y deltas of count points of a simple glyph. Repeat runs
 // are expanded so that bit 3 keeps its meaning in memory: the next point has the same
 // flags. Coordinates accumulate from 0 in 16-bit arithmetic.
-std::vector<bm::TrueTypePoint> readTrueTypePoints(const BinaryStream &stream, std::size_t count);
+std::vector<bm::TrueTypePoint> readTrueTypePoints(ByteCursor &bytes, std::size_t count);
 
 // Writes the flags in repeat runs of at most 255, then the x and the y deltas. The stored
 // flags choose the encoding; a flag that cannot carry its delta (the points changed since

@@ -1,6 +1,7 @@
 #include "brelmark/sfnt/tables/glyf/TrueTypePointCoding.h"
 
 #include "GlyfTestFont.h"
+#include "brelmark/sfnt/ByteCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,8 @@ using glyftest::Bytes;
 
 std::vector<bm::TrueTypePoint> decoded(const Bytes &bytes, std::size_t count)
 {
-    ot::ByteInput input(bytes);
-    const ot::BinaryStream stream(&input);
-    return ot::readTrueTypePoints(stream, count);
+    ot::ByteCursor cursor(bytes.data(), bytes.size());
+    return ot::readTrueTypePoints(cursor, count);
 }
 
 Bytes encoded(const std::vector<bm::TrueTypePoint> &points)

@@ -62,13 +62,7 @@ protected:
         if (path.empty())
             GTEST_SKIP() << GetParam() << " is not installed";
         sourceBytes = bmtest::fileBytes(path);
-        std::ifstream input(path, std::ios::binary);
-        bm::Opt_OTImport importOptions;
-        importOptions.storeTables = true;
-        bmPackage package(style.get(), font.get());
-        ot::Parser parser(&package, &input, 0, 0);
-        ASSERT_TRUE(parser.parse(importOptions));
-        package.release();
+        ASSERT_TRUE(writertest::importFontFile(path, *font, *style));
     }
 };
 

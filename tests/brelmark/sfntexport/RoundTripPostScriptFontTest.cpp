@@ -28,15 +28,9 @@ protected:
 
     void SetUp() override
     {
-        std::ifstream input(kNimbusRomanBold, std::ios::binary);
-        if (!input)
+        if (!std::ifstream(kNimbusRomanBold))
             GTEST_SKIP() << kNimbusRomanBold << " is not installed";
-        bm::Opt_OTImport importOptions;
-        importOptions.storeTables = true;
-        bmPackage package(style.get(), font.get());
-        ot::Parser parser(&package, &input, 0, 0);
-        ASSERT_TRUE(parser.parse(importOptions));
-        package.release();
+        ASSERT_TRUE(writertest::importFontFile(kNimbusRomanBold, *font, *style));
     }
 
     // The export written to a file; empty when it failed.

@@ -101,13 +101,7 @@ protected:
         originalPath = bmtest::systemFont(GetParam());
         if (originalPath.empty())
             GTEST_SKIP() << GetParam() << " is not installed";
-        bm::Opt_OTImport importOptions;
-        importOptions.storeTables = true;
-        std::ifstream input(originalPath, std::ios::binary);
-        bmPackage package(style.get(), font.get());
-        ot::Parser parser(&package, &input, 0, 0);
-        ASSERT_TRUE(parser.parse(importOptions));
-        package.release();
+        ASSERT_TRUE(writertest::importFontFile(originalPath, *font, *style));
         for (const bm::Glyph *glyph : font->glyphs)
             importedNames.push_back(glyph ? glyph->name : std::string());
 

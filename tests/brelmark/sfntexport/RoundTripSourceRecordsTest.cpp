@@ -72,16 +72,7 @@ struct ImportedFont {
     bm::Ref<bm::Font> font = bm::makeRef<bm::Font>();
     bm::Ref<bm::Style> style = bm::makeRef<bm::Style>();
 
-    explicit ImportedFont(const std::string &path)
-    {
-        bm::Opt_OTImport options;
-        options.storeTables = true;
-        std::ifstream input(path, std::ios::binary);
-        bmPackage package(style.get(), font.get());
-        ot::Parser parser(&package, &input, 0, 0);
-        EXPECT_TRUE(parser.parse(options));
-        package.release();
-    }
+    explicit ImportedFont(const std::string &path) { EXPECT_TRUE(writertest::importFontFile(path, *font, *style)); }
 
     std::size_t position(const std::string &name) const
     {

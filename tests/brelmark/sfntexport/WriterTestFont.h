@@ -10,9 +10,11 @@
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/Tags.h"
 #include "brelmark/sfntexport/Writer.h"
+#include "brelmark/sfntimport/Parser.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -39,6 +41,19 @@ inline bm::Options plainExportOptions()
     w.OtFeaturesMark = 3;
     w.GlyphNames = 1;
     return options;
+}
+
+// Imports a font file into the font and style, its tables kept as an editor keeps them.
+inline bool importFontFile(const std::string &path, bm::Font &font, bm::Style &style)
+{
+    std::ifstream input(path, std::ios::binary);
+    bm::Opt_OTImport importOptions;
+    importOptions.storeTables = true;
+    bmPackage package(&style, &font);
+    ot::Parser parser(&package, &input, 0, 0);
+    const bool imported = parser.parse(importOptions);
+    package.release();
+    return imported;
 }
 
 // The bytes an export writes, with what it reported on the diagnostic stream.

@@ -71,15 +71,19 @@ public:
 
 private:
     std::vector<std::uint8_t> source_;      // the table's bytes while glyphs are read
-    std::vector<std::int32_t> readingPath_; // ids of the composites being read, outermost first
     enum class SourceExactness : std::int8_t { unknown, exact, changed };
     mutable std::vector<SourceExactness> sourceExactness_;
 
     void loadSource(const BinaryStream &stream);
     bool isSimpleRecord(std::int32_t id) const;
     void readSimpleGlyphsSideBySide();
-    void readGlyphBody(bm::Glyph &glyph, std::int32_t id);
-    void readComposite(ByteCursor &bytes, bm::Glyph &glyph);
+    bool isCompositeOfReadSimpleGlyphs(std::int32_t id) const;
+    void readCompositesOfSimpleGlyphsSideBySide();
+    // The ids of the composites being read, outermost first.
+    using ReadingPath = std::vector<std::int32_t>;
+    bm::Glyph *glyphOnPath(std::int32_t id, ReadingPath &path);
+    void readGlyphBody(bm::Glyph &glyph, std::int32_t id, ReadingPath &path);
+    void readComposite(ByteCursor &bytes, bm::Glyph &glyph, ReadingPath &path);
     void nameGlyphs();
     void rebuildNameIndex();
     bool writesInstructions() const;

@@ -123,6 +123,7 @@ void tGlyf::read(const BinaryStream *stream)
     glyphs.assign(maxp->numGlyphs, nullptr);
     loadSource(s);
     readSimpleGlyphsSideBySide();
+    readCompositesOfSimpleGlyphsSideBySide();
     for (std::int32_t id = 0; id < static_cast<std::int32_t>(glyphs.size()); ++id)
         glyph(id);
     source_.clear();
@@ -159,6 +160,34 @@ void tGlyf::readSimpleGlyphsSideBySide()
     });
 }
 
+bool tGlyf::isCompositeOfReadSimpleGlyphs(std::int32_t id) const
+{
+    if (glyphs[static_cast<std::size_t>(id)] || isSimpleRecord(id) || static_cast<std::size_t>(id) >= loca->entries.size())
+        return false;
+    const LocaEntry &entry = loca->entries[static_cast<std::size_t>(id)];
+    if (std::uint64_t{entry.offset} + entry.length > source_.size())
+        return false;
+    const std::vector<std::uint16_t> components = sourceComponentIds(source_.data() + entry.offset, entry.length);
+    return !components.empty() && std::all_of(components.begin(), components.end(), [this](std::uint16_t component) {
+        return component < glyphs.size() && glyphs[component] && isSimpleRecord(component);
+    });
+}
+
+void tGlyf::readCompositesOfSimpleGlyphsSideBySide()
+{
+    // Composites of simple glyphs only read glyphs already read: they too run side by side.
+    bm::forEachRange(glyphs.size(), 64, [this](std::size_t begin, std::size_t end) {
+        for (std::size_t id = begin; id < end; ++id) {
+            if (!isCompositeOfReadSimpleGlyphs(static_cast<std::int32_t>(id)))
+                continue;
+            try {
+                glyph(static_cast<std::int32_t>(id));
+            } catch (const Exception &) {
+            }
+        }
+    });
+}
+
 void tGlyf::loadSource(const BinaryStream &s)
 {
     s.seek(offset);
@@ -170,6 +199,12 @@ void tGlyf::loadSource(const BinaryStream &s)
 }
 
 bm::Glyph *tGlyf::glyph(std::int32_t id)
+{
+    ReadingPath path;
+    return glyphOnPath(id, path);
+}
+
+bm::Glyph *tGlyf::glyphOnPath(std::int32_t id, ReadingPath &path)
 {
     if (id < 0 || static_cast<std::size_t>(id) >= glyphs.size())
         throw Exception{kGlyphIndexOutOfRange};
@@ -187,13 +222,13 @@ bm::Glyph *tGlyf::glyph(std::int32_t id)
         data.advanceWidth = hmtx->records[id].advance;
         data.leftSideBearing = hmtx->records[id].leftSideBearing;
     }
-    readGlyphBody(*g, id);
+    readGlyphBody(*g, id, path);
     data.state = bm::sValid;
     glyphs[id] = g.detach();
     return glyphs[id];
 }
 
-void tGlyf::readGlyphBody(bm::Glyph &glyph, std::int32_t id)
+void tGlyf::readGlyphBody(bm::Glyph &glyph, std::int32_t id, ReadingPath &path)
 {
     if (static_cast<std::size_t>(id) >= loca->entries.size() || loca->entries[id].length == 0)
         return;
@@ -210,14 +245,14 @@ void tGlyf::readGlyphBody(bm::Glyph &glyph, std::int32_t id)
     if (contours >= 0) {
         readSimpleGlyph(bytes, data, static_cast<std::size_t>(contours));
     } else {
-        const GlyfReadingPathEntry onPath(readingPath_, id);
-        readComposite(bytes, glyph);
+        const GlyfReadingPathEntry onPath(path, id);
+        readComposite(bytes, glyph, path);
     }
     // Kept without the padding after what was read.
     keepGlyfSourceRecord(glyph, data, source_.data() + entry.offset, bytes.position());
 }
 
-void tGlyf::readComposite(ByteCursor &bytes, bm::Glyph &glyph)
+void tGlyf::readComposite(ByteCursor &bytes, bm::Glyph &glyph, ReadingPath &path)
 {
     bm::TrueTypeData &data = *glyph.ttData();
     std::vector<bm::Point> compositePoints; // the transformed points of the components so far
@@ -233,10 +268,10 @@ void tGlyf::readComposite(ByteCursor &bytes, bm::Glyph &glyph)
         bm::Matrix m;
         readComponentScale(bytes, flags, m);
         // A reference back into the read path, or one nested too deep, can draw nothing.
-        const bool closesCycle = std::find(readingPath_.begin(), readingPath_.end(), id) != readingPath_.end();
-        if (closesCycle || readingPath_.size() >= static_cast<std::size_t>(bm::kComponentDepthLimit))
+        const bool closesCycle = std::find(path.begin(), path.end(), id) != path.end();
+        if (closesCycle || path.size() >= static_cast<std::size_t>(bm::kComponentDepthLimit))
             continue;
-        const bm::Glyph &base = *this->glyph(id);
+        const bm::Glyph &base = *glyphOnPath(id, path);
         const bm::TrueTypeData &baseData = *base.ttData();
         if (flags & ARGS_ARE_XY_VALUES) {
             // The base's points were moved when read: the offset moves back by as much.

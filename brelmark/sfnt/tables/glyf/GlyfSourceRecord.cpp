@@ -31,10 +31,12 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
-std::uint16_t bigEndian16(const std::vector<std::uint8_t> &bytes, std::size_t at)
+std::uint16_t bigEndian16(const std::uint8_t *bytes, std::size_t at)
 {
     return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
 }
+
+std::uint16_t bigEndian16(const std::vector<std::uint8_t> &bytes, std::size_t at) { return bigEndian16(bytes.data(), at); }
 
 std::size_t scaleBytes(std::uint16_t flags)
 {
@@ -52,24 +54,29 @@ struct ComponentLayout {
     std::size_t end = 0;
 };
 
-ComponentLayout componentLayout(const std::vector<std::uint8_t> &record)
+ComponentLayout componentLayout(const std::uint8_t *record, std::size_t size)
 {
     ComponentLayout layout;
-    if (record.size() < 10 || static_cast<std::int16_t>(bigEndian16(record, 0)) >= 0)
+    if (size < 10 || static_cast<std::int16_t>(bigEndian16(record, 0)) >= 0)
         return layout;
     std::size_t at = 10;
     std::uint16_t flags = 0;
     do {
-        if (at + 4 > record.size())
+        if (at + 4 > size)
             return {};
         flags = bigEndian16(record, at);
         layout.flagOffsets.push_back(at);
         at += 4 + ((flags & ARG_1_AND_2_ARE_WORDS) ? 4 : 2) + scaleBytes(flags);
-    } while ((flags & MORE_COMPONENTS) && at <= record.size());
-    if (at > record.size())
+    } while ((flags & MORE_COMPONENTS) && at <= size);
+    if (at > size)
         return {};
     layout.end = at;
     return layout;
+}
+
+ComponentLayout componentLayout(const std::vector<std::uint8_t> &record)
+{
+    return componentLayout(record.data(), record.size());
 }
 
 void setBigEndian16(std::vector<std::uint8_t> &bytes, std::size_t at, std::uint16_t value)
@@ -110,12 +117,17 @@ void keepGlyfSourceRecord(const bm::Glyph &glyph, bm::TrueTypeData &data, const 
     data.sourceDigest = glyfRecordDigest(glyph, data);
 }
 
-std::vector<std::uint16_t> sourceComponentIds(const std::vector<std::uint8_t> &record)
+std::vector<std::uint16_t> sourceComponentIds(const std::uint8_t *record, std::size_t size)
 {
     std::vector<std::uint16_t> ids;
-    for (const std::size_t at : componentLayout(record).flagOffsets)
+    for (const std::size_t at : componentLayout(record, size).flagOffsets)
         ids.push_back(bigEndian16(record, at + 2));
     return ids;
+}
+
+std::vector<std::uint16_t> sourceComponentIds(const std::vector<std::uint8_t> &record)
+{
+    return sourceComponentIds(record.data(), record.size());
 }
 
 std::vector<std::uint8_t> withComponentIds(const std::vector<std::uint8_t> &record,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,6 +29,7 @@ void keepGlyfSourceRecord(const bm::Glyph &glyph, bm::TrueTypeData &data, const 
 // The glyph ids of a composite's components in its source record, in order; empty when the
 // record is not a composite or is cut short.
 std::vector<std::uint16_t> sourceComponentIds(const std::vector<std::uint8_t> &record);
+std::vector<std::uint16_t> sourceComponentIds(const std::uint8_t *record, std::size_t size);
 
 // A composite's source record with the components' glyph ids replaced by newIds (one per
 // component).

@@ -8,6 +8,7 @@
 #include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/tables/cff/CffWriteParts.h"
 #include "brelmark/sfnt/tables/cff/CharStringBuilder.h"
+#include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/tables/cff/CharstringEncoding.h"
 #include "brelmark/sfnt/tables/metrics/Head.h"
 #include "brelmark/sfnt/tables/metrics/MetricsCodes.h"
@@ -290,6 +291,27 @@ void printCffProgress(std::size_t glyphCount, std::size_t index)
         std::cout << '\n';
 }
 
+// Each glyph's charstring on worker threads, in glyph order; the box of every range is
+// united afterwards (the union does not depend on the order).
+void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &builder, CffWriteSource &source)
+{
+    const std::size_t count = cff.glyphs.size();
+    constexpr std::size_t kGlyphsPerRange = 32;
+    std::vector<std::vector<std::uint8_t>> charStrings(count);
+    std::vector<bm::CharStringBuilder::Box> boxes((count + kGlyphsPerRange - 1) / kGlyphsPerRange);
+    const bm::Glyph empty;
+    bm::forEachRange(count, kGlyphsPerRange, [&](std::size_t begin, std::size_t end) {
+        bm::CharStringBuilder::Box &box = boxes[begin / kGlyphsPerRange];
+        for (std::size_t i = begin; i < end; ++i)
+            charStrings[i] = builder.charStringOf(cff.glyphs[i] ? *cff.glyphs[i] : empty, box);
+    });
+    source.charStrings.charStrings.reserve(count);
+    for (std::vector<std::uint8_t> &cs : charStrings)
+        source.charStrings.charStrings.emplace_back(cs.begin(), cs.end());
+    for (const bm::CharStringBuilder::Box &box : boxes)
+        bm::CharStringBuilder::unite(source.box, box);
+}
+
 CffWriteSource convertCffGlyphs(tCff &cff)
 {
     const CffTableData &d = *cff.data;
@@ -300,13 +322,17 @@ CffWriteSource convertCffGlyphs(tCff &cff)
     builder.setAutohinter(d.autohinter);
     builder.setTransform(d.transform);
     builder.setWidths(d.defaultWidthX, d.nominalWidthX);
+    CffWriteSource source;
+    if (builder.convertsSideBySide()) {
+        convertCffGlyphsSideBySide(cff, builder, source);
+        return source;
+    }
     for (std::size_t i = 0; i < cff.glyphs.size(); ++i) {
         printCffProgress(cff.glyphs.size(), i);
         const bm::Glyph empty;
         builder.convert(cff.glyphs[i] ? *cff.glyphs[i] : empty);
     }
     builder.finish();
-    CffWriteSource source;
     for (const auto &cs : builder.charStrings())
         source.charStrings.charStrings.emplace_back(cs.begin(), cs.end());
     for (const auto &cs : builder.localSubrs())

@@ -174,14 +174,16 @@ void CharStringBuilder::setWidths(double defaultWidthX, double nominalWidthX)
     nominalWidthX_ = nominalWidthX;
 }
 
-void CharStringBuilder::convert(const Glyph &glyph)
+void CharStringBuilder::convert(const Glyph &glyph) { charStrings_.push_back(charStringOf(glyph, box_)); }
+
+std::vector<std::uint8_t> CharStringBuilder::charStringOf(const Glyph &glyph, Box &box) const
 {
     std::vector<std::uint8_t> out;
     const double width = roundHalfAway(std::max(0.0, glyph.advanceWidth()) * transform_[0]);
     std::vector<double> widthOperand;
     if (width != defaultWidthX_)
         widthOperand.push_back(width - nominalWidthX_);
-    CharStringPen pen(transform_, keepFractional_, out, widthOperand, box_);
+    CharStringPen pen(transform_, keepFractional_, out, widthOperand, box);
     if (const BrelmarkData *data = glyph.bmData()) {
         if (const Layer *layer = const_cast<BrelmarkData *>(data)->exportLayer(false))
             layer->transferTo(pen);
@@ -189,7 +191,21 @@ void CharStringBuilder::convert(const Glyph &glyph)
     for (double w : widthOperand)
         ot::appendCharStringNumber(out, w);
     ot::appendCffOperator(out, kCsEndchar);
-    charStrings_.push_back(std::move(out));
+    return out;
+}
+
+void CharStringBuilder::unite(Box &into, const Box &other)
+{
+    if (other.empty)
+        return;
+    if (into.empty) {
+        into = other;
+        return;
+    }
+    into.xMin = std::min(into.xMin, other.xMin);
+    into.yMin = std::min(into.yMin, other.yMin);
+    into.xMax = std::max(into.xMax, other.xMax);
+    into.yMax = std::max(into.yMax, other.yMax);
 }
 
 } // namespace bm

@@ -306,8 +306,10 @@ void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &bu
             charStrings[i] = builder.charStringOf(cff.glyphs[i] ? *cff.glyphs[i] : empty, box);
     });
     source.charStrings.charStrings.reserve(count);
-    for (std::vector<std::uint8_t> &cs : charStrings)
-        source.charStrings.charStrings.emplace_back(cs.begin(), cs.end());
+    for (std::size_t i = 0; i < count; ++i) {
+        printCffProgress(count, i);
+        source.charStrings.charStrings.emplace_back(charStrings[i].begin(), charStrings[i].end());
+    }
     for (const bm::CharStringBuilder::Box &box : boxes)
         bm::CharStringBuilder::unite(source.box, box);
 }

@@ -1,5 +1,7 @@
 #include "brelmark/parallel/WorkerPool.h"
 
+#include "brelmark/parallel/ThreadHeap.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -83,10 +85,15 @@ void forEachRange(std::size_t count, std::size_t grain, const std::function<void
     threads.reserve(helpers);
     try {
         for (std::size_t i = 0; i < helpers; ++i)
-            threads.emplace_back([&queue] { queue.drain(); });
+            threads.emplace_back([&queue] {
+                reserveThreadHeap();
+                queue.drain();
+            });
     } catch (const std::system_error &) {
         // Fewer helpers than asked: the calling thread and those started do the work.
     }
+    static std::once_flag callerHeap;
+    std::call_once(callerHeap, reserveThreadHeap);
     queue.drain();
     for (std::thread &thread : threads)
         thread.join();

@@ -76,9 +76,9 @@ private:
 
     void loadSource(const BinaryStream &stream);
     bool isSimpleRecord(std::int32_t id) const;
-    void readSimpleGlyphsSideBySide();
     bool isCompositeOfReadSimpleGlyphs(std::int32_t id) const;
-    void readCompositesOfSimpleGlyphsSideBySide();
+    // Reads the selected glyphs on worker threads.
+    void readSideBySide(bool (tGlyf::*selected)(std::int32_t) const);
     // The ids of the composites being read, outermost first.
     using ReadingPath = std::vector<std::int32_t>;
     bm::Glyph *glyphOnPath(std::int32_t id, ReadingPath &path);

@@ -122,8 +122,11 @@ void tGlyf::read(const BinaryStream *stream)
             g->release();
     glyphs.assign(maxp->numGlyphs, nullptr);
     loadSource(s);
-    readSimpleGlyphsSideBySide();
-    readCompositesOfSimpleGlyphsSideBySide();
+    // A simple glyph reads nothing but its own bytes, and a composite of simple glyphs
+    // only glyphs already read: both are read on worker threads. The other composites,
+    // which read their components, follow in order.
+    readSideBySide(&tGlyf::isSimpleRecord);
+    readSideBySide(&tGlyf::isCompositeOfReadSimpleGlyphs);
     for (std::int32_t id = 0; id < static_cast<std::int32_t>(glyphs.size()); ++id)
         glyph(id);
     source_.clear();
@@ -143,14 +146,13 @@ bool tGlyf::isSimpleRecord(std::int32_t id) const
     return at + 2 <= source_.size() && (source_[at] & 0x80) == 0; // numberOfContours >= 0
 }
 
-void tGlyf::readSimpleGlyphsSideBySide()
+void tGlyf::readSideBySide(bool (tGlyf::*selected)(std::int32_t) const)
 {
-    // A simple glyph reads nothing but its own bytes, so those are read on worker threads;
-    // composites, which read their components, follow in order. A glyph that fails here is
-    // left for the ordered pass, which reports the first failure as a plain read would.
-    bm::forEachRange(glyphs.size(), 64, [this](std::size_t begin, std::size_t end) {
+    // A glyph that fails here is left for the ordered pass, which reports the first failure
+    // as a plain read would.
+    bm::forEachRange(glyphs.size(), 64, [this, selected](std::size_t begin, std::size_t end) {
         for (std::size_t id = begin; id < end; ++id) {
-            if (!isSimpleRecord(static_cast<std::int32_t>(id)))
+            if (!(this->*selected)(static_cast<std::int32_t>(id)))
                 continue;
             try {
                 glyph(static_cast<std::int32_t>(id));
@@ -170,21 +172,6 @@ bool tGlyf::isCompositeOfReadSimpleGlyphs(std::int32_t id) const
     const std::vector<std::uint16_t> components = sourceComponentIds(source_.data() + entry.offset, entry.length);
     return !components.empty() && std::all_of(components.begin(), components.end(), [this](std::uint16_t component) {
         return component < glyphs.size() && glyphs[component] && isSimpleRecord(component);
-    });
-}
-
-void tGlyf::readCompositesOfSimpleGlyphsSideBySide()
-{
-    // Composites of simple glyphs only read glyphs already read: they too run side by side.
-    bm::forEachRange(glyphs.size(), 64, [this](std::size_t begin, std::size_t end) {
-        for (std::size_t id = begin; id < end; ++id) {
-            if (!isCompositeOfReadSimpleGlyphs(static_cast<std::int32_t>(id)))
-                continue;
-            try {
-                glyph(static_cast<std::int32_t>(id));
-            } catch (const Exception &) {
-            }
-        }
     });
 }
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace bm {
 
 namespace {
@@ -63,13 +65,24 @@ private:
     std::exception_ptr error_;
 };
 
+// The processors this process may run on (a restricted affinity counts), at least one.
+std::size_t usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
+}
+
 } // namespace
 
 std::size_t workerThreadCount()
 {
     if (const std::size_t configured = configuredThreads.load())
         return configured;
-    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    static const std::size_t processors = usableProcessors();
+    return processors;
 }
 
 void setWorkerThreadCount(std::size_t count) { configuredThreads.store(count); }

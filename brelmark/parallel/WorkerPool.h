@@ -9,7 +9,8 @@ namespace bm {
 // over index ranges on worker threads; the editing objects never reach them. Results are
 // written per index by the work itself, so merging in index order is the caller's loop.
 
-// The number of threads ranges run on: the setting, else the hardware's count (at least 1).
+// The number of threads ranges run on: the setting, else the processors the process may
+// run on (its affinity; at least 1).
 std::size_t workerThreadCount();
 // 0 goes back to the hardware's count; tests compare outputs of different counts.
 void setWorkerThreadCount(std::size_t count);

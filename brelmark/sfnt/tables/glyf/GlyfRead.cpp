@@ -171,7 +171,8 @@ bool tGlyf::isCompositeOfReadSimpleGlyphs(std::int32_t id) const
         return false;
     const std::vector<std::uint16_t> components = sourceComponentIds(source_.data() + entry.offset, entry.length);
     return !components.empty() && std::all_of(components.begin(), components.end(), [this](std::uint16_t component) {
-        return component < glyphs.size() && glyphs[component] && isSimpleRecord(component);
+        // Only then is its entry read: entries of composites are being filled meanwhile.
+        return component < glyphs.size() && isSimpleRecord(component) && glyphs[component];
     });
 }
 

@@ -124,12 +124,16 @@ bool GlyphConversion::hasDirectionToCorrect(const bm::Glyph &glyph) const
     const bm::Layer *layer = exportLayer(glyph.bmData());
     if (!layer)
         return false;
-    for (const bm::Shape &shape : layer->shapes) {
-        const bool mirrored = shape.matrix.multiplied(layer->matrix).determinant() < 0;
-        if ((shape.area() > 0) != mirrored)
+    for (const bm::Shape &shape : layer->shapes)
+        if (drawsCounterClockwise(shape, shape.matrix.multiplied(layer->matrix)))
             return true;
-    }
     return false;
+}
+
+bool GlyphConversion::drawsCounterClockwise(const bm::Shape &shape, const bm::Matrix &placement)
+{
+    // A mirroring placement turns the shape over.
+    return (shape.area() > 0) != (placement.determinant() < 0);
 }
 
 } // namespace ot

@@ -89,6 +89,7 @@ private:
     void countCompositeVisit();
     const bm::Glyph *componentGlyph(const std::string &name) const;
     bool hasDirectionToCorrect(const bm::Glyph &glyph) const;
+    static bool drawsCounterClockwise(const bm::Shape &shape, const bm::Matrix &placement);
 };
 
 } // namespace ot

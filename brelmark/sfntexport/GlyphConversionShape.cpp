@@ -77,10 +77,7 @@ void GlyphConversion::convertShape(const bm::Shape &input, bm::TrueTypeData &rec
             return;
     }
     const bm::Matrix full = shape->matrix.multiplied(matrix);
-    // The direction as written: a mirroring placement turns the shape over.
-    bool positive = shape->area() > 0;
-    if (full.determinant() < 0)
-        positive = !positive;
+    const bool positive = drawsCounterClockwise(*shape, full); // as written
     bool mismatch = false;
     if (record.endpoint.empty())
         firstShapeDirection_ = positive;

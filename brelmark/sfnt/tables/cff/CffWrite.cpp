@@ -325,21 +325,7 @@ CffWriteSource convertCffGlyphs(tCff &cff)
     builder.setTransform(d.transform);
     builder.setWidths(d.defaultWidthX, d.nominalWidthX);
     CffWriteSource source;
-    if (builder.convertsSideBySide()) {
-        convertCffGlyphsSideBySide(cff, builder, source);
-        return source;
-    }
-    for (std::size_t i = 0; i < cff.glyphs.size(); ++i) {
-        printCffProgress(cff.glyphs.size(), i);
-        const bm::Glyph empty;
-        builder.convert(cff.glyphs[i] ? *cff.glyphs[i] : empty);
-    }
-    builder.finish();
-    for (const auto &cs : builder.charStrings())
-        source.charStrings.charStrings.emplace_back(cs.begin(), cs.end());
-    for (const auto &cs : builder.localSubrs())
-        source.charStrings.localSubrs.emplace_back(cs.begin(), cs.end());
-    source.box = builder.box();
+    convertCffGlyphsSideBySide(cff, builder, source);
     return source;
 }
 

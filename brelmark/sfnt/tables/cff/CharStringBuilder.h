@@ -27,9 +27,8 @@ public:
     // Appends the glyph's charstring and widens the box of all glyphs.
     void convert(const Glyph &glyph);
     // The glyph's charstring, widening the given box: touches nothing of the builder, so
-    // glyphs may be converted side by side when no autohinter is set.
+    // glyphs may be converted side by side.
     std::vector<std::uint8_t> charStringOf(const Glyph &glyph, Box &box) const;
-    bool convertsSideBySide() const { return autohinter_ == nullptr; }
     static void unite(Box &into, const Box &other);
     void finish() {}
 

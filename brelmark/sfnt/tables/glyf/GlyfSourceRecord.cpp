@@ -2,6 +2,8 @@
 
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/glyphs/TrueTypeData.h"
+#include "brelmark/sfnt/ByteCursor.h"
+#include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/tables/glyf/Glyf.h"
 
 #include <cstring>
@@ -31,13 +33,6 @@ private:
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
-std::uint16_t bigEndian16(const std::uint8_t *bytes, std::size_t at)
-{
-    return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
-}
-
-std::uint16_t bigEndian16(const std::vector<std::uint8_t> &bytes, std::size_t at) { return bigEndian16(bytes.data(), at); }
-
 std::size_t scaleBytes(std::uint16_t flags)
 {
     if (flags & WE_HAVE_A_TWO_BY_TWO)
@@ -57,26 +52,22 @@ struct ComponentLayout {
 ComponentLayout componentLayout(const std::uint8_t *record, std::size_t size)
 {
     ComponentLayout layout;
-    if (size < 10 || static_cast<std::int16_t>(bigEndian16(record, 0)) >= 0)
-        return layout;
-    std::size_t at = 10;
-    std::uint16_t flags = 0;
-    do {
-        if (at + 4 > size)
-            return {};
-        flags = bigEndian16(record, at);
-        layout.flagOffsets.push_back(at);
-        at += 4 + ((flags & ARG_1_AND_2_ARE_WORDS) ? 4 : 2) + scaleBytes(flags);
-    } while ((flags & MORE_COMPONENTS) && at <= size);
-    if (at > size)
-        return {};
-    layout.end = at;
+    ByteCursor bytes(record, size);
+    try {
+        if (size < 10 || bytes.i16() >= 0)
+            return layout;
+        bytes.seek(10);
+        std::uint16_t flags = 0;
+        do {
+            layout.flagOffsets.push_back(bytes.position());
+            flags = bytes.u16();
+            bytes.skip(2 + ((flags & ARG_1_AND_2_ARE_WORDS) ? 4 : 2) + scaleBytes(flags));
+        } while (flags & MORE_COMPONENTS);
+    } catch (const Exception &) {
+        return {}; // cut short
+    }
+    layout.end = bytes.position();
     return layout;
-}
-
-ComponentLayout componentLayout(const std::vector<std::uint8_t> &record)
-{
-    return componentLayout(record.data(), record.size());
 }
 
 void setBigEndian16(std::vector<std::uint8_t> &bytes, std::size_t at, std::uint16_t value)
@@ -119,9 +110,10 @@ void keepGlyfSourceRecord(const bm::Glyph &glyph, bm::TrueTypeData &data, const 
 
 std::vector<std::uint16_t> sourceComponentIds(const std::uint8_t *record, std::size_t size)
 {
+    const ByteCursor bytes(record, size);
     std::vector<std::uint16_t> ids;
     for (const std::size_t at : componentLayout(record, size).flagOffsets)
-        ids.push_back(bigEndian16(record, at + 2));
+        ids.push_back(bytes.u16At(at + 2));
     return ids;
 }
 
@@ -134,7 +126,7 @@ std::vector<std::uint8_t> withComponentIds(const std::vector<std::uint8_t> &reco
                                            const std::vector<std::uint16_t> &newIds)
 {
     std::vector<std::uint8_t> patched = record;
-    const std::vector<std::size_t> offsets = componentLayout(record).flagOffsets;
+    const std::vector<std::size_t> offsets = componentLayout(record.data(), record.size()).flagOffsets;
     for (std::size_t k = 0; k < offsets.size() && k < newIds.size(); ++k)
         setBigEndian16(patched, offsets[k] + 2, newIds[k]);
     return patched;
@@ -144,22 +136,23 @@ std::vector<std::uint8_t> withoutInstructions(const std::vector<std::uint8_t> &r
 {
     if (record.size() < 10)
         return record;
+    const ByteCursor bytes(record.data(), record.size());
     std::vector<std::uint8_t> stripped = record;
-    const auto contours = static_cast<std::int16_t>(bigEndian16(record, 0));
+    const auto contours = static_cast<std::int16_t>(bytes.u16At(0));
     if (contours < 0) {
-        const ComponentLayout layout = componentLayout(record);
+        const ComponentLayout layout = componentLayout(record.data(), record.size());
         if (layout.flagOffsets.empty())
             return record;
         const std::size_t last = layout.flagOffsets.back();
-        setBigEndian16(stripped, last, bigEndian16(record, last) & ~WE_HAVE_INSTRUCTIONS);
+        setBigEndian16(stripped, last, bytes.u16At(last) & ~WE_HAVE_INSTRUCTIONS);
         stripped.resize(layout.end);
         return stripped;
     }
     const std::size_t lengthAt = 10 + 2 * std::size_t(contours);
-    if (lengthAt + 2 > record.size())
+    if (!bytes.holds(lengthAt, 2))
         return record;
-    const std::size_t length = bigEndian16(record, lengthAt);
-    if (lengthAt + 2 + length > record.size())
+    const std::size_t length = bytes.u16At(lengthAt);
+    if (!bytes.holds(lengthAt + 2, length))
         return record;
     setBigEndian16(stripped, lengthAt, 0);
     const auto first = stripped.begin() + static_cast<std::ptrdiff_t>(lengthAt + 2);

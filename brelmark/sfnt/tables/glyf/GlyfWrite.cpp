@@ -97,7 +97,7 @@ void tGlyf::write(const BinaryStream *stream)
     tLoca &locaTable = loadedSibling<tLoca>(*this, "loca", kLocaMissing);
     locaTable.entries.assign(glyphs.size() + 1, LocaEntry());
     const std::uint64_t start = glyfOutputPosition(s);
-    sourceExactness_.assign(glyphs.size(), SourceExactness::unknown);
+    sourceExactness_.clear();
     for (std::size_t id = 0; id < glyphs.size(); ++id) {
         LocaEntry &entry = locaTable.entries[id];
         entry.offset = static_cast<std::uint32_t>(glyfOutputPosition(s) - start);

@@ -7,6 +7,7 @@
 #include "brelmark/importer/IoException.h"
 #include "brelmark/importer/MacFontFile.h"
 #include "brelmark/importer/SourceFormat.h"
+#include "brelmark/parallel/ThreadHeap.h"
 #include "brelmark/sfnt/ByteInput.h"
 
 #include <iostream>
@@ -57,6 +58,7 @@ bool FontImporter::importInto(const Options *importOptions, std::uint8_t importM
     if (importOptions)
         options = importOptions;
     mode = importMode;
+    reserveThreadHeap(); // before the file's bytes and tables take the heap's first pages
     return run();
 }
 

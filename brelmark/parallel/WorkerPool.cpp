@@ -105,8 +105,7 @@ void forEachRange(std::size_t count, std::size_t grain, const std::function<void
     } catch (const std::system_error &) {
         // Fewer helpers than asked: the calling thread and those started do the work.
     }
-    static std::once_flag callerHeap;
-    std::call_once(callerHeap, reserveThreadHeap);
+    reserveThreadHeap();
     queue.drain();
     for (std::thread &thread : threads)
         thread.join();

@@ -5,6 +5,7 @@
 #include "brelmark/font/Style.h"
 #include "brelmark/geometry/curves/Point.h"
 #include "brelmark/opentype/LayoutAssertException.h"
+#include "brelmark/parallel/ThreadHeap.h"
 #include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/GlyphIndex.h"
 #include "brelmark/sfnt/TableLookup.h"
@@ -41,6 +42,7 @@ bool Writer::write(const bm::Options &writeOptions, bool withoutSignature)
     if (!isValid())
         return false;
     noSignature = withoutSignature;
+    bm::reserveThreadHeap();
     try {
         // Built and written in memory first: table writers seek and read back for the
         // checksums, which costs a system call each on a file.

@@ -34,7 +34,10 @@ const Layer *shapedActiveLayer(const BrelmarkData &data)
 } // namespace
 
 // A copy is a new object: its own reference, status OK and an empty box cache.
-BrelmarkData::BrelmarkData(const BrelmarkData &other) : GlyphData(), layers(other.layers) {}
+BrelmarkData::BrelmarkData(const BrelmarkData &other)
+    : GlyphData(), layers(other.layers), charStringSource(other.charStringSource)
+{
+}
 
 BrelmarkData *BrelmarkData::copy() const { return new BrelmarkData(*this); }
 

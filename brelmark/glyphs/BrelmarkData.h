@@ -2,11 +2,13 @@
 
 #include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/geometry/curves/Rect.h"
+#include "brelmark/glyphs/CharStringSource.h"
 #include "brelmark/glyphs/GlyphData.h"
 #include "brelmark/records/Layer.h"
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
 namespace bm {
@@ -27,6 +29,8 @@ struct NodeContourCount {
 class BrelmarkData : public GlyphData {
 public:
     LayerList layers;
+    // The charstring of an imported CFF glyph; shared by copies, never changed.
+    std::shared_ptr<const CharStringSource> charStringSource;
 
     BrelmarkData() = default;
     BrelmarkData(const BrelmarkData &other);

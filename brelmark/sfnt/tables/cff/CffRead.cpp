@@ -4,6 +4,7 @@
 #include "brelmark/sfnt/tables/cff/CffPredefinedCharsets.h"
 
 #include "brelmark/glyphs/BrelmarkData.h"
+#include "brelmark/glyphs/CharStringSource.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/ByteCursor.h"
@@ -13,6 +14,7 @@
 #include "brelmark/sfnt/ItemVariationStore.h"
 #include "brelmark/sfnt/tables/cff/CffCodes.h"
 #include "brelmark/sfnt/tables/cff/CffMasters.h"
+#include "brelmark/sfnt/tables/cff/CffSourceCharStrings.h"
 #include "brelmark/sfnt/tables/variations/Fvar.h"
 #include "brelmark/sfnt/tables/variations/Hvar.h"
 #include "brelmark/sfnt/tables/variations/MasterNaming.h"
@@ -124,6 +126,7 @@ private:
     std::vector<std::string> masterNames_;
     tHvar *hvar_ = nullptr;
     tHmtx *hmtx_ = nullptr;
+    std::shared_ptr<const bm::CffSourceFont> sourceFont_;
 
     CffTokenReader dictReader(std::size_t start, std::size_t size) const;
     void readTopDict(std::size_t start, std::size_t size);
@@ -137,6 +140,7 @@ private:
     void readGlyphs();
     void readGlyph(std::size_t j, bm::Glyph &glyph);
     void takeHmtxAdvance(std::size_t j, bm::Glyph &glyph) const;
+    void keepSourceFont();
     void setUpMasters();
     void placeMasterLayers(std::size_t j, bm::Glyph &glyph, std::vector<bm::Layer> &masters) const;
     std::string glyphName(std::size_t j) const;
@@ -457,6 +461,7 @@ void CffTableReader::readGlyphs()
         (*progress)(1, 1);
     std::int64_t reported = -1;
     hmtx_ = cffHorizontalMetrics(d_.file);
+    keepSourceFont();
     for (std::size_t j = 0; j < n; ++j) {
         const std::int64_t percent = static_cast<std::int64_t>(j * 100 / n);
         if (progress && percent != reported) {
@@ -499,6 +504,7 @@ void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)
     interpreter.nominalWidth = fd.nominalWidthX;
     if (!interpreter.run())
         throw Exception{kCffCharStringFailed};
+    const double charStringWidth = interpreter.widthSet() ? interpreter.width() : fd.defaultWidthX;
     takeHmtxAdvance(j, glyph);
     std::vector<bm::Layer> masters = interpreter.takeMasterLayers();
     bm::BrelmarkData *outlines = glyph.bmDataCreate();
@@ -516,6 +522,25 @@ void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)
     const CffMatrix &m = t_.matrix;
     if (m != kCffIdentity)
         glyph.transform(bm::Matrix(m[0], m[1], m[2], m[3], m[4], m[5]), true);
+    else if (sourceFont_ && masters.empty() && charStringWidth == advance)
+        keepSourceCharString(glyph, d_.charStrings.entryData(j), d_.charStrings.entrySize(j), sourceFont_);
+}
+
+// Charstrings can be written back as they came only with the subroutines and widths they
+// count on: those of a font with one private DICT and no blends.
+void CffTableReader::keepSourceFont()
+{
+    if (d_.isCff2 || d_.fontDicts.size() != 1)
+        return;
+    auto font = std::make_shared<bm::CffSourceFont>();
+    for (std::size_t i = 0; i < d_.globalSubrs.count(); ++i)
+        font->globalSubrs.push_back(d_.globalSubrs.entryString(i));
+    const CffFontDict &fd = d_.fontDicts.front();
+    for (std::size_t i = 0; i < fd.subrs.count(); ++i)
+        font->localSubrs.push_back(fd.subrs.entryString(i));
+    font->defaultWidthX = fd.defaultWidthX;
+    font->nominalWidthX = fd.nominalWidthX;
+    sourceFont_ = std::move(font);
 }
 
 // Renderers take the advance from hmtx whatever width the charstring carries: the

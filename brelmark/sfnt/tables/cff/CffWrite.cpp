@@ -6,6 +6,7 @@
 #include "brelmark/sfnt/BinaryStream.h"
 #include "brelmark/sfnt/Exception.h"
 #include "brelmark/sfnt/FontFile.h"
+#include "brelmark/sfnt/tables/cff/CffSourceCharStrings.h"
 #include "brelmark/sfnt/tables/cff/CffWriteParts.h"
 #include "brelmark/sfnt/tables/cff/CharStringBuilder.h"
 #include "brelmark/parallel/WorkerPool.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 namespace ot {
 
@@ -362,6 +364,24 @@ bool cffShouldSubroutinize(const tCff &cff)
     return true;
 }
 
+// The source charstrings with the subroutines and widths they count on, when every glyph
+// is as it was read.
+std::optional<CffWriteSource> unchangedCffGlyphs(tCff &cff)
+{
+    std::optional<UnchangedCharStrings> unchanged = unchangedSourceCharStrings(cff);
+    if (!unchanged)
+        return std::nullopt;
+    CffWriteSource source;
+    source.charStrings.charStrings = std::move(unchanged->charStrings);
+    source.charStrings.localSubrs = unchanged->font->localSubrs;
+    source.charStrings.globalSubrs = unchanged->font->globalSubrs;
+    source.charStrings.subroutinized = !source.charStrings.localSubrs.empty() || !source.charStrings.globalSubrs.empty();
+    source.box = unchanged->box;
+    cff.data->defaultWidthX = unchanged->font->defaultWidthX;
+    cff.data->nominalWidthX = unchanged->font->nominalWidthX;
+    return source;
+}
+
 } // namespace
 
 void tCff::write(const BinaryStream *stream)
@@ -371,8 +391,9 @@ void tCff::write(const BinaryStream *stream)
     // The builder path left the own writer's preparation out of prepare.
     if (data->useCffBuilder)
         prepareCffOwnWriter(*this);
-    CffWriteSource source = convertCffGlyphs(*this);
-    if (data->useCffBuilder && cffShouldSubroutinize(*this))
+    std::optional<CffWriteSource> unchanged = unchangedCffGlyphs(*this);
+    CffWriteSource source = unchanged ? std::move(*unchanged) : convertCffGlyphs(*this);
+    if (!unchanged && data->useCffBuilder && cffShouldSubroutinize(*this))
         source.charStrings = cffbuilder::subroutinize(source.charStrings.charStrings);
     const CffBytes bytes = assembleCff(*this, source);
     if (!s.out)

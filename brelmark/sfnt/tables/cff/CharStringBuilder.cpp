@@ -72,45 +72,7 @@ private:
         return keepFractional_ ? q : Point(roundHalfAway(q.x), roundHalfAway(q.y));
     }
 
-    void include(const Point &q)
-    {
-        if (box_.empty) {
-            box_ = {q.x, q.y, q.x, q.y, false};
-        } else {
-            box_.xMin = std::min(box_.xMin, q.x);
-            box_.yMin = std::min(box_.yMin, q.y);
-            box_.xMax = std::max(box_.xMax, q.x);
-            box_.yMax = std::max(box_.yMax, q.y);
-        }
-    }
-
-    // The curve's extremes: where the derivative of a coordinate is 0 inside (0, 1).
-    void includeExtremes(const Point &p0, const Point &p1, const Point &p2, const Point &p3)
-    {
-        for (int axis = 0; axis < 2; ++axis) {
-            const auto c = [axis](const Point &p) { return axis == 0 ? p.x : p.y; };
-            const double a = -c(p0) + 3 * c(p1) - 3 * c(p2) + c(p3);
-            const double b = 2 * (c(p0) - 2 * c(p1) + c(p2));
-            const double k = c(p1) - c(p0);
-            std::vector<double> roots;
-            if (std::abs(a) < 1e-12) {
-                if (std::abs(b) > 1e-12)
-                    roots.push_back(-k / b);
-            } else {
-                const double disc = b * b - 4 * a * k;
-                if (disc >= 0) {
-                    roots.push_back((-b + std::sqrt(disc)) / (2 * a));
-                    roots.push_back((-b - std::sqrt(disc)) / (2 * a));
-                }
-            }
-            for (double t : roots) {
-                if (t <= 0 || t >= 1)
-                    continue;
-                const double u = 1 - t;
-                include(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
-            }
-        }
-    }
+    void include(const Point &q) { CharStringBuilder::include(box_, q); }
 
     // The width goes before the first operands of the charstring.
     void operands(std::initializer_list<double> values)
@@ -127,8 +89,7 @@ private:
         const Point a = place(c1);
         const Point b = place(c2);
         const Point e = place(p);
-        include(e);
-        includeExtremes(current_, a, b, e);
+        CharStringBuilder::includeCurve(box_, current_, a, b, e);
         operands({a.x - current_.x, a.y - current_.y, b.x - a.x, b.y - a.y, e.x - b.x, e.y - b.y});
         current_ = e;
         last_ = p;
@@ -192,6 +153,49 @@ std::vector<std::uint8_t> CharStringBuilder::charStringOf(const Glyph &glyph, Bo
         ot::appendCharStringNumber(out, w);
     ot::appendCffOperator(out, kCsEndchar);
     return out;
+}
+
+void CharStringBuilder::include(Box &box, const Point &q)
+{
+    if (box.empty) {
+        box = {q.x, q.y, q.x, q.y, false};
+    } else {
+        box.xMin = std::min(box.xMin, q.x);
+        box.yMin = std::min(box.yMin, q.y);
+        box.xMax = std::max(box.xMax, q.x);
+        box.yMax = std::max(box.yMax, q.y);
+    }
+}
+
+// The curve's end and its extremes: where the derivative of a coordinate is 0 inside (0, 1).
+void CharStringBuilder::includeCurve(Box &box, const Point &p0, const Point &p1, const Point &p2, const Point &p3)
+{
+    include(box, p3);
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto c = [axis](const Point &p) { return axis == 0 ? p.x : p.y; };
+        const double a = -c(p0) + 3 * c(p1) - 3 * c(p2) + c(p3);
+        const double b = 2 * (c(p0) - 2 * c(p1) + c(p2));
+        const double k = c(p1) - c(p0);
+        double roots[2];
+        int count = 0;
+        if (std::abs(a) < 1e-12) {
+            if (std::abs(b) > 1e-12)
+                roots[count++] = -k / b;
+        } else {
+            const double disc = b * b - 4 * a * k;
+            if (disc >= 0) {
+                roots[count++] = (-b + std::sqrt(disc)) / (2 * a);
+                roots[count++] = (-b - std::sqrt(disc)) / (2 * a);
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            const double t = roots[i];
+            if (t <= 0 || t >= 1)
+                continue;
+            const double u = 1 - t;
+            include(box, p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
+        }
+    }
 }
 
 void CharStringBuilder::unite(Box &into, const Box &other)

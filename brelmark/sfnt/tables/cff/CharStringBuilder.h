@@ -8,6 +8,7 @@
 namespace bm {
 
 class Glyph;
+struct Point;
 
 // Type 2 charstrings of glyph outlines, for the own CFF writer. Each glyph's export layer
 // goes in as it stands (components are expected to be decomposed already); hints are not
@@ -30,6 +31,9 @@ public:
     // glyphs may be converted side by side.
     std::vector<std::uint8_t> charStringOf(const Glyph &glyph, Box &box) const;
     static void unite(Box &into, const Box &other);
+    // Widens the box by a point, or by a cubic curve from p0 (its end and its extremes).
+    static void include(Box &box, const Point &q);
+    static void includeCurve(Box &box, const Point &p0, const Point &p1, const Point &p2, const Point &p3);
     void finish() {}
 
     const std::vector<std::vector<std::uint8_t>> &charStrings() const { return charStrings_; }

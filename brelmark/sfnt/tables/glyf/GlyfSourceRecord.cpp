@@ -4,34 +4,13 @@
 #include "brelmark/glyphs/TrueTypeData.h"
 #include "brelmark/sfnt/ByteCursor.h"
 #include "brelmark/sfnt/Exception.h"
+#include "brelmark/sfnt/tables/common/OutlineDigest.h"
 #include "brelmark/sfnt/tables/glyf/Glyf.h"
 
-#include <cstring>
 
 namespace ot {
 
 namespace {
-
-// A 64-bit multiply-and-fold mix of the values fed to it, one step per value: every export
-// digests every glyph twice, so it must cost little more than reading the points.
-class Digest {
-public:
-    void add(std::uint64_t value)
-    {
-        value_ = (value_ ^ value) * 0x9E3779B97F4A7C15ULL;
-        value_ ^= value_ >> 29;
-    }
-    void addDouble(double value)
-    {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        add(bits);
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 0xCBF29CE484222325ULL;
-};
 
 std::size_t scaleBytes(std::uint16_t flags)
 {
@@ -80,7 +59,7 @@ void setBigEndian16(std::vector<std::uint8_t> &bytes, std::size_t at, std::uint1
 
 std::uint64_t glyfRecordDigest(const bm::Glyph &glyph, const bm::TrueTypeData &data)
 {
-    Digest digest;
+    OutlineDigest digest;
     for (const std::int16_t value : {data.xMin, data.yMin, data.xMax, data.yMax, data.leftSideBearing})
         digest.add(static_cast<std::uint16_t>(value));
     digest.add(data.endpoint.size());

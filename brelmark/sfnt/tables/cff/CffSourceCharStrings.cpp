@@ -1,0 +1,198 @@
+#include "brelmark/sfnt/tables/cff/CffSourceCharStrings.h"
+
+#include "brelmark/geometry/pens/Transfer.h"
+#include "brelmark/glyphs/BrelmarkData.h"
+#include "brelmark/glyphs/CharStringSource.h"
+#include "brelmark/glyphs/Glyph.h"
+#include "brelmark/options/Options.h"
+#include "brelmark/parallel/WorkerPool.h"
+#include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/common/OutlineDigest.h"
+
+#include <cmath>
+
+namespace ot {
+
+namespace {
+
+enum DigestTag : std::uint64_t {
+    tagMatrix = 1,
+    tagShape,
+    tagContour,
+    tagMove,
+    tagLine,
+    tagCurve,
+    tagClose,
+    tagEnd,
+    tagHint,
+    tagHintCommand,
+};
+
+// Digests what a charstring encodes of a layer, and boxes it as the own writer would.
+class CharStringDigestPen : public bm::Transfer {
+public:
+    bool encodable = true;
+    OutlineDigest digest;
+    bm::CharStringBuilder::Box box;
+
+    void matrix(const bm::Matrix &m) override
+    {
+        digest.add(tagMatrix);
+        for (double v : {m.m11, m.m12, m.m21, m.m22, m.dx, m.dy})
+            digest.addDouble(v);
+    }
+    void picture(const bm::Bitmap &) override { encodable = false; }
+    bool beginLayer(double, double, const std::string &, bool, bool, int) override { return true; }
+    bool beginShape(const std::string &, int, bool) override
+    {
+        digest.add(tagShape);
+        return true;
+    }
+    bool beginContour(int open, int nodeCount) override
+    {
+        digest.add(tagContour);
+        digest.add(static_cast<std::uint64_t>(open));
+        digest.add(static_cast<std::uint64_t>(nodeCount));
+        return true;
+    }
+    void moveTo(const bm::Point &p, int) override
+    {
+        point(tagMove, p);
+        bm::CharStringBuilder::include(box, p);
+        current_ = p;
+    }
+    void lineTo(const bm::Point &p, int) override
+    {
+        point(tagLine, p);
+        bm::CharStringBuilder::include(box, p);
+        current_ = p;
+    }
+    void offCurve(const bm::Point &, int) override { encodable = false; }
+    void curveTo(const bm::Point &c1, const bm::Point &c2, const bm::Point &p, int) override
+    {
+        point(tagCurve, c1);
+        point(tagCurve, c2);
+        point(tagCurve, p);
+        bm::CharStringBuilder::includeCurve(box, current_, c1, c2, p);
+        current_ = p;
+    }
+    void closeContour() override { digest.add(tagClose); }
+    void endContour(bool closedByCurve) override
+    {
+        digest.add(tagEnd);
+        digest.add(closedByCurve ? 1 : 0);
+    }
+    void hint(double position, double width, bool horizontal) override
+    {
+        digest.add(tagHint);
+        digest.addDouble(position);
+        digest.addDouble(width);
+        digest.add(horizontal ? 1 : 0);
+    }
+
+private:
+    // Charstrings written back keep their own numbers; the export would round fractions.
+    void point(DigestTag tag, const bm::Point &p)
+    {
+        if (p.x != std::floor(p.x) || p.y != std::floor(p.y))
+            encodable = false;
+        digest.add(tag);
+        digest.addDouble(p.x);
+        digest.addDouble(p.y);
+    }
+
+    bm::Point current_;
+};
+
+const bm::Layer *exportLayerOf(const bm::Glyph &glyph)
+{
+    const bm::BrelmarkData *data = glyph.bmData();
+    return data ? const_cast<bm::BrelmarkData *>(data)->exportLayer(false) : nullptr;
+}
+
+// Source hints stay where the font is written hinted and no autohinter redraws them.
+bool leavesCharStringsAsTheyAre(const tCff &cff)
+{
+    const bm::Options *options = cff.owner ? cff.owner->options : nullptr;
+    const CffTableData &d = *cff.data;
+    return options && options->writerOptions.Hinting && !d.autohinter && d.transform == kCffIdentity;
+}
+
+const bm::CharStringSource *sourceOf(const bm::Glyph *glyph)
+{
+    const bm::BrelmarkData *data = glyph ? glyph->bmData() : nullptr;
+    return data ? data->charStringSource.get() : nullptr;
+}
+
+} // namespace
+
+std::optional<CharStringOutline> charStringOutlineOf(const bm::Glyph &glyph)
+{
+    CharStringDigestPen pen;
+    pen.digest.addDouble(glyph.advanceWidth());
+    if (const bm::Layer *layer = exportLayerOf(glyph)) {
+        if (!layer->components.empty())
+            return std::nullopt;
+        layer->transferTo(pen);
+        for (const bm::HintCommand &command : layer->hintsProgram) {
+            pen.digest.add(tagHintCommand);
+            pen.digest.add(static_cast<std::uint64_t>(command.code));
+            pen.digest.add(static_cast<std::uint64_t>(command.index));
+            pen.digest.add(static_cast<std::uint64_t>(command.subrIndex));
+        }
+    }
+    if (!pen.encodable)
+        return std::nullopt;
+    return CharStringOutline{pen.digest.value(), pen.box};
+}
+
+void keepSourceCharString(bm::Glyph &glyph, const std::uint8_t *bytes, std::size_t size,
+                          const std::shared_ptr<const bm::CffSourceFont> &font)
+{
+    const std::optional<CharStringOutline> outline = charStringOutlineOf(glyph);
+    if (!outline)
+        return;
+    auto source = std::make_shared<bm::CharStringSource>();
+    source->charString.assign(reinterpret_cast<const char *>(bytes), size);
+    source->digest = outline->digest;
+    source->font = font;
+    glyph.bmDataCreate()->charStringSource = std::move(source);
+}
+
+std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff)
+{
+    const std::size_t count = cff.glyphs.size();
+    if (count == 0 || !leavesCharStringsAsTheyAre(cff))
+        return std::nullopt;
+    const bm::CharStringSource *first = sourceOf(cff.glyphs.front());
+    for (const bm::Glyph *glyph : cff.glyphs) {
+        const bm::CharStringSource *source = sourceOf(glyph);
+        if (!source || !first || source->font != first->font)
+            return std::nullopt;
+    }
+    constexpr std::size_t kGlyphsPerRange = 32;
+    std::vector<bm::CharStringBuilder::Box> boxes((count + kGlyphsPerRange - 1) / kGlyphsPerRange);
+    std::vector<char> unchanged(count, 0);
+    bm::forEachRange(count, kGlyphsPerRange, [&](std::size_t begin, std::size_t end) {
+        bm::CharStringBuilder::Box &box = boxes[begin / kGlyphsPerRange];
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::optional<CharStringOutline> outline = charStringOutlineOf(*cff.glyphs[i]);
+            unchanged[i] = outline && outline->digest == sourceOf(cff.glyphs[i])->digest;
+            if (unchanged[i])
+                bm::CharStringBuilder::unite(box, outline->box);
+        }
+    });
+    UnchangedCharStrings result;
+    result.charStrings.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!unchanged[i])
+            return std::nullopt;
+        result.charStrings.push_back(sourceOf(cff.glyphs[i])->charString);
+    }
+    for (const bm::CharStringBuilder::Box &box : boxes)
+        bm::CharStringBuilder::unite(result.box, box);
+    result.font = first->font;
+    return result;
+}
+
+} // namespace ot

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "brelmark/sfnt/tables/cff/CharStringBuilder.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bm {
+class Glyph;
+struct CffSourceFont;
+} // namespace bm
+
+namespace ot {
+
+class tCff;
+
+// An imported CFF glyph keeps the charstring it was drawn from; while nothing has changed
+// what that charstring encodes (outline, hints, advance), the export writes it back as it
+// came, with the source font's subroutines, instead of drawing and subroutinizing anew.
+
+// What a glyph's export layer encodes in a charstring: its digest, and the box the own
+// writer would give it. Empty when a charstring cannot hold it as it stands (quadratic
+// runs, fractional coordinates, components, pictures).
+struct CharStringOutline {
+    std::uint64_t digest = 0;
+    bm::CharStringBuilder::Box box;
+};
+std::optional<CharStringOutline> charStringOutlineOf(const bm::Glyph &glyph);
+
+// Keeps the charstring with the digest of the glyph's outline as it stands now; nothing
+// when the outline is one a charstring cannot hold as it stands.
+void keepSourceCharString(bm::Glyph &glyph, const std::uint8_t *bytes, std::size_t size,
+                          const std::shared_ptr<const bm::CffSourceFont> &font);
+
+// The source charstrings of every glyph of the table, in its order, when all of them are
+// unchanged and come from one source font, and the export's options leave them as they
+// are; else empty.
+struct UnchangedCharStrings {
+    std::vector<std::string> charStrings;
+    std::shared_ptr<const bm::CffSourceFont> font;
+    bm::CharStringBuilder::Box box;
+};
+std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff);
+
+} // namespace ot

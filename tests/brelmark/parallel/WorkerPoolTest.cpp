@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,6 +55,35 @@ TEST_P(WorkerPool, AZeroGrainStillCoversEveryIndex)
             sum += i;
     });
     EXPECT_EQ(sum.load(), 4950u);
+}
+
+// A call made from inside a range, or from two threads at once, runs to its end (on its
+// own thread when the helpers are taken) instead of waiting for helpers that wait for it.
+TEST_P(WorkerPool, CallsFromRangesAndFromOtherThreadsFinish)
+{
+    const auto sumOfIndices = [](std::size_t count) {
+        std::atomic<std::size_t> sum{0};
+        bm::forEachRange(count, 4, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                sum += i;
+        });
+        return sum.load();
+    };
+    std::atomic<std::size_t> nested{0};
+    bm::forEachRange(64, 1, [&](std::size_t, std::size_t) { nested += sumOfIndices(100); });
+    EXPECT_EQ(nested.load(), 64u * 4950u);
+
+    std::vector<std::size_t> sums(4);
+    std::vector<std::thread> callers;
+    for (std::size_t k = 0; k < sums.size(); ++k)
+        callers.emplace_back([&, k] {
+            for (int round = 0; round < 50; ++round)
+                sums[k] += sumOfIndices(1000);
+        });
+    for (std::thread &caller : callers)
+        caller.join();
+    for (const std::size_t sum : sums)
+        EXPECT_EQ(sum, 50u * 499500u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadCounts, WorkerPool, ::testing::Values(1u, 2u, 8u, 0u));

@@ -50,21 +50,7 @@ std::vector<double> charStringWidthsOf(const std::string &fontBytes)
 
 // An OpenType/CFF font whose charstrings may carry widths that disagree with hmtx (as
 // D050000L's ".notdef": 1000 in its charstring, 278 in hmtx); renderers take hmtx's.
-class CffAdvances : public ::testing::TestWithParam<const char *> {
-protected:
-    std::string sourceBytes;
-    bm::Ref<bm::Font> font = bm::makeRef<bm::Font>();
-    bm::Ref<bm::Style> style = bm::makeRef<bm::Style>();
-
-    void SetUp() override
-    {
-        const std::string path = bmtest::systemFont(GetParam());
-        if (path.empty())
-            GTEST_SKIP() << GetParam() << " is not installed";
-        sourceBytes = bmtest::fileBytes(path);
-        ASSERT_TRUE(writertest::importFontFile(path, *font, *style));
-    }
-};
+class CffAdvances : public writertest::ImportedSystemFont {};
 
 TEST_P(CffAdvances, ImportTakesTheHmtxAdvances)
 {

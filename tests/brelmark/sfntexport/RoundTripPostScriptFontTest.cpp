@@ -7,6 +7,7 @@
 #include "brelmark/sfntimport/Parser.h"
 
 #include "FreeTypeOutlines.h"
+#include "Sanitizer.h"
 #include "WriterTestFont.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +49,11 @@ protected:
     }
 };
 
-bool sanitizerAcceptsFile(const std::string &path)
-{
-    if (std::system("command -v ots-sanitize > /dev/null 2>&1") != 0)
-        return true; // nothing to ask
-    const std::string command = "ots-sanitize '" + path + "' > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 TEST_F(RoundTripPostScriptFont, KeepsPostScriptOutlines)
 {
     const std::string path = exportToFile(true, "roundtrip-NimbusRoman-Bold.otf");
     ASSERT_FALSE(path.empty());
-    EXPECT_TRUE(sanitizerAcceptsFile(path));
+    EXPECT_TRUE(bmtest::sanitizerAccepts(path));
     const std::vector<bmtest::OutlineGlyph> before = bmtest::loadOutlines(kNimbusRomanBold);
     const std::vector<bmtest::OutlineGlyph> after = bmtest::loadOutlines(path);
     ASSERT_EQ(after.size(), before.size());
@@ -82,7 +75,7 @@ TEST_F(RoundTripPostScriptFont, ConvertsToTrueTypeOutlines)
 {
     const std::string path = exportToFile(false, "roundtrip-NimbusRoman-Bold.ttf");
     ASSERT_FALSE(path.empty());
-    EXPECT_TRUE(sanitizerAcceptsFile(path));
+    EXPECT_TRUE(bmtest::sanitizerAccepts(path));
     const std::vector<bmtest::OutlineGlyph> after = bmtest::loadOutlines(path);
     EXPECT_EQ(after.size(), bmtest::loadOutlines(kNimbusRomanBold).size());
     std::remove(path.c_str());

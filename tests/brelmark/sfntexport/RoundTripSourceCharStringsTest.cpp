@@ -7,6 +7,7 @@
 #include "brelmark/records/Layer.h"
 
 #include "FreeTypeOutlines.h"
+#include "Sanitizer.h"
 #include "TestFonts.h"
 #include "WriterTestFont.h"
 
@@ -140,21 +141,8 @@ std::vector<std::string> outlinesOf(const std::string &fontBytes)
     return outlines;
 }
 
-class SourceCharStrings : public ::testing::TestWithParam<const char *> {
+class SourceCharStrings : public writertest::ImportedSystemFont {
 protected:
-    std::string sourceBytes;
-    bm::Ref<bm::Font> font = bm::makeRef<bm::Font>();
-    bm::Ref<bm::Style> style = bm::makeRef<bm::Style>();
-
-    void SetUp() override
-    {
-        const std::string path = bmtest::systemFont(GetParam());
-        if (path.empty())
-            GTEST_SKIP() << GetParam() << " is not installed";
-        sourceBytes = bmtest::fileBytes(path);
-        ASSERT_TRUE(writertest::importFontFile(path, *font, *style));
-    }
-
     std::string exported(bool hinted)
     {
         bm::Options options = writertest::plainExportOptions();
@@ -203,10 +191,29 @@ TEST_P(SourceCharStrings, AnUnhintedExportDrawsTheGlyphsAnew)
     EXPECT_EQ(outlinesOf(bytes), outlinesOf(sourceBytes));
 }
 
-// One glyph moved through the change path edits take: the font is drawn anew, the moved
-// glyph by exactly the edit, every other glyph as it was.
-TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnew)
+// The hints of every glyph, as the importer reads them, one text per glyph.
+std::vector<std::string> hintsOf(bm::Font &font)
 {
+    std::vector<std::string> texts;
+    for (bm::Glyph *glyph : font.glyphs) {
+        std::string text;
+        if (const bm::Layer *layer = glyph ? glyph->activeLayer() : nullptr) {
+            for (const bm::Hint &hint : layer->hints)
+                text += (hint.horizontal ? "h" : "v") + std::to_string(hint.v) + "/" + std::to_string(hint.dv) + " ";
+            for (const bm::HintCommand &command : layer->hintsProgram)
+                text += std::to_string(command.code) + ":" + std::to_string(command.index) + " ";
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// One glyph moved through the change path edits take: it is drawn anew, by exactly the
+// edit; every other glyph keeps its outline and, flattened among subroutines made anew,
+// its hints.
+TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnewAndTheOthersKeepTheirHints)
+{
+    const std::vector<std::string> sourceHints = hintsOf(*font);
     bm::Glyph &glyph = glyphNamed("A");
     for (bm::Shape &shape : glyph.activeLayer()->shapes)
         for (bm::Contour &contour : shape.contours)
@@ -218,17 +225,28 @@ TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnew)
     const CffParts before = partsOf(sourceBytes, sourceCff);
     const std::string bytes = exported(true);
     EXPECT_NE(partsOf(bytes, exportedCff).charStrings, before.charStrings);
+    const std::string path = testing::TempDir() + "edited-" + GetParam();
+    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_TRUE(bmtest::sanitizerAccepts(path));
 
     const std::vector<std::string> was = outlinesOf(sourceBytes);
     const std::vector<std::string> is = outlinesOf(bytes);
+    bm::Ref<bm::Font> reimported = bm::makeRef<bm::Font>();
+    bm::Ref<bm::Style> reimportedStyle = bm::makeRef<bm::Style>();
+    ASSERT_TRUE(writertest::importFontFile(path, *reimported, *reimportedStyle));
+    std::remove(path.c_str());
+    const std::vector<std::string> hints = hintsOf(*reimported);
     ASSERT_EQ(is.size(), was.size());
+    ASSERT_EQ(hints.size(), sourceHints.size());
     const auto a = static_cast<std::size_t>(
         std::distance(font->glyphs.begin(), std::find(font->glyphs.begin(), font->glyphs.end(), &glyph)));
     for (std::size_t id = 0; id < was.size(); ++id) {
         if (id != a) {
             EXPECT_EQ(is[id], was[id]) << "glyph " << id;
+            EXPECT_EQ(hints[id], sourceHints[id]) << "glyph " << id;
         }
     }
+    EXPECT_TRUE(hints[a].empty()) << "a glyph drawn anew has no hints";
     std::string moved;
     for (std::size_t at = 0; at < was[a].size();) {
         const std::size_t end = was[a].find(' ', at);

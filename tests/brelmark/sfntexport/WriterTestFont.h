@@ -12,6 +12,8 @@
 #include "brelmark/sfntexport/Writer.h"
 #include "brelmark/sfntimport/Parser.h"
 
+#include "TestFonts.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -191,6 +193,24 @@ public:
     ExportResult write(const bm::Options &options = plainExportOptions(), bool noSignature = true)
     {
         return exportFont(font, style, options, noSignature);
+    }
+};
+
+// A font of the system, named by the test's parameter, imported as an editor imports it;
+// the test is skipped where the font is not installed.
+class ImportedSystemFont : public ::testing::TestWithParam<const char *> {
+protected:
+    std::string sourceBytes;
+    bm::Ref<bm::Font> font = bm::makeRef<bm::Font>();
+    bm::Ref<bm::Style> style = bm::makeRef<bm::Style>();
+
+    void SetUp() override
+    {
+        const std::string path = bmtest::systemFont(GetParam());
+        if (path.empty())
+            GTEST_SKIP() << GetParam() << " is not installed";
+        sourceBytes = bmtest::fileBytes(path);
+        ASSERT_TRUE(importFontFile(path, *font, *style));
     }
 };
 

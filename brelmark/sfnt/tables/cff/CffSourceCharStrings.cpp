@@ -7,8 +7,11 @@
 #include "brelmark/options/Options.h"
 #include "brelmark/parallel/WorkerPool.h"
 #include "brelmark/sfnt/tables/cff/Cff.h"
+#include "brelmark/sfnt/tables/cff/CharStringFlattening.h"
+#include "brelmark/sfnt/tables/cff/CharstringEncoding.h"
 #include "brelmark/sfnt/tables/common/OutlineDigest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ot {
@@ -110,14 +113,6 @@ const bm::Layer *exportLayerOf(const bm::Glyph &glyph)
     return data ? const_cast<bm::BrelmarkData *>(data)->exportLayer(false) : nullptr;
 }
 
-// Source hints stay where the font is written hinted and no autohinter redraws them.
-bool leavesCharStringsAsTheyAre(const tCff &cff)
-{
-    const bm::Options *options = cff.owner ? cff.owner->options : nullptr;
-    const CffTableData &d = *cff.data;
-    return options && options->writerOptions.Hinting && !d.autohinter && d.transform == kCffIdentity;
-}
-
 const bm::CharStringSource *sourceOf(const bm::Glyph *glyph)
 {
     const bm::BrelmarkData *data = glyph ? glyph->bmData() : nullptr;
@@ -125,6 +120,35 @@ const bm::CharStringSource *sourceOf(const bm::Glyph *glyph)
 }
 
 } // namespace
+
+bool writesSourceCharStrings(const tCff &cff)
+{
+    const bm::Options *options = cff.owner ? cff.owner->options : nullptr;
+    const CffTableData &d = *cff.data;
+    return options && options->writerOptions.Hinting && !d.autohinter && d.transform == kCffIdentity;
+}
+
+std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &glyph, double defaultWidthX,
+                                                               double nominalWidthX,
+                                                               bm::CharStringBuilder::Box &box)
+{
+    const bm::CharStringSource *source = sourceOf(&glyph);
+    if (!source)
+        return std::nullopt;
+    const std::optional<CharStringOutline> outline = charStringOutlineOf(glyph);
+    if (!outline || outline->digest != source->digest)
+        return std::nullopt;
+    const std::optional<std::string> flat = flattenedCharString(source->charString, *source->font);
+    if (!flat)
+        return std::nullopt;
+    std::vector<std::uint8_t> out;
+    const double width = bm::roundHalfAway(std::max(0.0, glyph.advanceWidth()));
+    if (width != defaultWidthX)
+        appendCharStringNumber(out, width - nominalWidthX);
+    out.insert(out.end(), flat->begin(), flat->end());
+    bm::CharStringBuilder::unite(box, outline->box);
+    return out;
+}
 
 std::optional<CharStringOutline> charStringOutlineOf(const bm::Glyph &glyph)
 {
@@ -162,7 +186,7 @@ void keepSourceCharString(bm::Glyph &glyph, const std::uint8_t *bytes, std::size
 std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff)
 {
     const std::size_t count = cff.glyphs.size();
-    if (count == 0 || !leavesCharStringsAsTheyAre(cff))
+    if (count == 0 || !writesSourceCharStrings(cff))
         return std::nullopt;
     const bm::CharStringSource *first = sourceOf(cff.glyphs.front());
     for (const bm::Glyph *glyph : cff.glyphs) {

@@ -293,8 +293,9 @@ void printCffProgress(std::size_t glyphCount, std::size_t index)
         std::cout << '\n';
 }
 
-// Each glyph's charstring on worker threads, in glyph order; the box of every range is
-// united afterwards (the union does not depend on the order).
+// Each glyph's charstring on worker threads, in glyph order: an unchanged glyph's own, else
+// drawn anew. The box of every range is united afterwards (the union does not depend on
+// the order).
 void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &builder, CffWriteSource &source)
 {
     const std::size_t count = cff.glyphs.size();
@@ -302,10 +303,17 @@ void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &bu
     std::vector<std::vector<std::uint8_t>> charStrings(count);
     std::vector<bm::CharStringBuilder::Box> boxes((count + kGlyphsPerRange - 1) / kGlyphsPerRange);
     const bm::Glyph empty;
+    const bool keepSources = writesSourceCharStrings(cff);
+    const CffTableData &d = *cff.data;
     bm::forEachRange(count, kGlyphsPerRange, [&](std::size_t begin, std::size_t end) {
         bm::CharStringBuilder::Box &box = boxes[begin / kGlyphsPerRange];
-        for (std::size_t i = begin; i < end; ++i)
-            charStrings[i] = builder.charStringOf(cff.glyphs[i] ? *cff.glyphs[i] : empty, box);
+        for (std::size_t i = begin; i < end; ++i) {
+            const bm::Glyph &glyph = cff.glyphs[i] ? *cff.glyphs[i] : empty;
+            std::optional<std::vector<std::uint8_t>> kept;
+            if (keepSources)
+                kept = unchangedCharStringOf(glyph, d.defaultWidthX, d.nominalWidthX, box);
+            charStrings[i] = kept ? std::move(*kept) : builder.charStringOf(glyph, box);
+        }
     });
     source.charStrings.charStrings.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

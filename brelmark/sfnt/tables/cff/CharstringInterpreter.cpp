@@ -1,4 +1,5 @@
 #include "brelmark/sfnt/tables/cff/CharstringInterpreter.h"
+#include "brelmark/sfnt/tables/cff/CharStringOperators.h"
 
 #include "brelmark/glyphs/BrelmarkData.h"
 #include "brelmark/glyphs/Glyph.h"
@@ -14,25 +15,6 @@
 namespace ot {
 
 namespace {
-
-enum CharStringOp : int {
-    csHstem = 1,
-    csVstem = 3,
-    csVmoveto = 4,
-    csClosepath = 9,
-    csCallsubr = 10,
-    csReturn = 11,
-    csEndchar = 14,
-    csVsindex = 15,
-    csBlend = 16,
-    csHstemhm = 18,
-    csHintmask = 19,
-    csCntrmask = 20,
-    csRmoveto = 21,
-    csHmoveto = 22,
-    csVstemhm = 23,
-    csCallgsubr = 29,
-};
 
 bool isCffDrawingOperator(int op)
 {

@@ -18,6 +18,9 @@ constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} << 20;
 // The C library's largest threshold below which blocks come from the heaps themselves.
 constexpr std::size_t kHeapBlockLimit = std::size_t{32} << 20;
 constexpr std::size_t kReserveBytes = kHeapBlockLimit - 2 * kHugePageBytes;
+// The C library's header before each block it hands out; the filler's size is rounded up
+// by at most as much again.
+constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
 
 // The reserve is taken from the thread's heap, not from a mapping of its own, and stays
 // in the heap once freed.
@@ -71,7 +74,6 @@ void *reserveFromHugePageBoundary(HeapRecord &record)
 {
     void *probe = std::malloc(kReserveBytes);
     const auto begin = reinterpret_cast<std::uintptr_t>(probe);
-    constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
     const std::uintptr_t gap = hugePageAbove(begin) - begin;
     if (!probe || !inMainHeap(begin) || record.advisedAt(begin) || gap < 4 * kChunkHeader)
         return probe;
@@ -99,8 +101,9 @@ void reserveThreadHeap()
     void *reserve = reserveFromHugePageBoundary(record);
     if (!reserve)
         return;
+    // A reserve behind a filler starts a header or two past the boundary.
     const auto begin = reinterpret_cast<std::uintptr_t>(reserve);
-    const std::uintptr_t first = hugePageAbove(begin);
+    const std::uintptr_t first = hugePageAbove(begin - 2 * kChunkHeader);
     const std::uintptr_t last = (begin + kReserveBytes) & ~(kHugePageBytes - 1);
     if (last > first && !record.covers(first, last)) {
         ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);

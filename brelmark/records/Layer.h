@@ -26,7 +26,8 @@ class Transfer;
 
 // Shapes keep their addresses while others are added (callers hold references to them).
 using ShapeList = std::list<Shape>;
-using HintCommandList = std::list<HintCommand>;
+// A glyph holds many short programs: one block each, not one per command.
+using HintCommandList = std::vector<HintCommand>;
 
 // A sharp corner found while linking hints, with the hints around it: a horizontal and a
 // vertical pair of hint indices (-1 when unset).

@@ -462,35 +462,40 @@ void CffTableReader::readGlyphs()
     std::int64_t reported = -1;
     hmtx_ = cffHorizontalMetrics(d_.file);
     keepSourceFont();
-    for (std::size_t j = 0; j < n; ++j) {
-        const std::int64_t percent = static_cast<std::int64_t>(j * 100 / n);
+    std::size_t count = 0;
+    for (; count < n; ++count) {
+        const std::int64_t percent = static_cast<std::int64_t>(count * 100 / n);
         if (progress && percent != reported) {
             reported = percent;
             if ((*progress)(0, static_cast<std::int32_t>(percent)))
                 break;
         }
-        auto *glyph = new bm::Glyph(glyphName(j));
-        t_.glyphs.push_back(glyph);
-        glyph->setAdvanceWidth(d_.fontDicts[d_.fdSelect[j]].defaultWidthX);
-        takeHmtxAdvance(j, *glyph);
     }
-    // Each charstring draws its own glyph from the shared, read-only subroutines: they run
-    // on worker threads, and their failures are reported afterwards in glyph order.
-    std::vector<std::optional<Exception>> failures(t_.glyphs.size());
-    bm::forEachRange(t_.glyphs.size(), 16, [&](std::size_t begin, std::size_t end) {
+    // Each charstring draws its own glyph from the shared, read-only subroutines: glyphs
+    // are made and drawn on worker threads, then named here (names are shared by the
+    // whole program), and failures are reported in glyph order.
+    t_.glyphs.assign(count, nullptr);
+    std::vector<std::optional<Exception>> failures(count);
+    bm::forEachRange(count, 16, [&](std::size_t begin, std::size_t end) {
         for (std::size_t j = begin; j < end; ++j) {
+            auto *glyph = new bm::Glyph();
+            t_.glyphs[j] = glyph;
+            glyph->setAdvanceWidth(d_.fontDicts[d_.fdSelect[j]].defaultWidthX);
+            takeHmtxAdvance(j, *glyph);
             if (d_.charStrings.entrySize(j) == 0)
                 continue;
             try {
-                readGlyph(j, *t_.glyphs[j]);
+                readGlyph(j, *glyph);
             } catch (const Exception &e) {
                 failures[j] = e;
             }
         }
     });
-    for (const std::optional<Exception> &failure : failures)
-        if (failure)
-            failure->report(std::cerr);
+    for (std::size_t j = 0; j < count; ++j) {
+        t_.glyphs[j]->setName(glyphName(j));
+        if (failures[j])
+            failures[j]->report(std::cerr);
+    }
 }
 
 void CffTableReader::readGlyph(std::size_t j, bm::Glyph &glyph)

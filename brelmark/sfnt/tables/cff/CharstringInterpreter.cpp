@@ -9,12 +9,22 @@
 #include "brelmark/sfnt/tables/cff/CffTokenReader.h"
 #include "brelmark/sfnt/tables/cff/CharstringEncoding.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 namespace ot {
 
 namespace {
+
+// Room for `more` elements: exactly for a first block, geometrically after that.
+template <typename T>
+void reserveMore(std::vector<T> &items, std::size_t more)
+{
+    const std::size_t needed = items.size() + more;
+    if (needed > items.capacity())
+        items.reserve(std::max(needed, 2 * items.capacity()));
+}
 
 bool isCffDrawingOperator(int op)
 {
@@ -164,6 +174,8 @@ void CharStringInterpreter::stems(bool horizontal)
     const std::int32_t first = count % 2;
     takeWidth(first == 1);
     for (std::size_t j = 0; j < layers_.size(); ++j) {
+        std::vector<bm::Hint> &hints = layers_[j]->hints;
+        reserveMore(hints, static_cast<std::size_t>((count - first) / 2));
         double position = 0;
         double width = 0;
         for (std::int32_t k = first; k + 1 < count; k += 2) {
@@ -173,7 +185,7 @@ void CharStringInterpreter::stems(bool horizontal)
             hint.v = position;
             hint.dv = width;
             hint.horizontal = horizontal;
-            layers_[j]->hints.push_back(hint);
+            hints.push_back(hint);
         }
     }
     (horizontal ? hStems_ : vStems_) += (count - first) / 2;
@@ -191,8 +203,12 @@ void CharStringInterpreter::mask(bool hint)
         bits.push_back(reader_->readByte());
     if (!hint)
         return;
+    std::size_t commands = 1;
+    for (std::int32_t s = 0; s < hStems_ + vStems_; ++s)
+        commands += (bits[static_cast<std::size_t>(s / 8)] & (0x80 >> (s % 8))) ? 1 : 0;
     for (std::size_t j = 0; j < layers_.size(); ++j) {
         const std::int32_t drawn = closedNodes_ + static_cast<std::int32_t>(open_[j].nodes.size());
+        reserveMore(layers_[j]->hintsProgram, commands);
         if (drawn > 0)
             layers_[j]->hintsProgram.push_back(bm::HintCommand{bm::hcReplace, drawn, -1, std::string()});
         for (std::int32_t s = 0; s < hStems_ + vStems_; ++s) {

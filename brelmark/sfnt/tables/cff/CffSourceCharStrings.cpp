@@ -6,6 +6,7 @@
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/options/Options.h"
 #include "brelmark/parallel/WorkerPool.h"
+#include "brelmark/sfnt/FontFile.h"
 #include "brelmark/sfnt/tables/cff/Cff.h"
 #include "brelmark/sfnt/tables/cff/CharStringFlattening.h"
 #include "brelmark/sfnt/tables/cff/CharstringEncoding.h"

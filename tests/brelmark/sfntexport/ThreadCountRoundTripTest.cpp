@@ -17,12 +17,16 @@ namespace {
 struct ThreadCase {
     const char *font;
     bool postScriptOutlines;
+    bool hinted = false; // the font's own hints and instructions written back
 };
 
-void PrintTo(const ThreadCase &c, std::ostream *out) { *out << c.font << (c.postScriptOutlines ? " as CFF" : ""); }
+void PrintTo(const ThreadCase &c, std::ostream *out)
+{
+    *out << c.font << (c.postScriptOutlines ? " as CFF" : "") << (c.hinted ? ", hinted" : "");
+}
 
 // One import and export of a whole font file with the given number of worker threads.
-std::string roundTripBytes(const std::string &path, bool postScriptOutlines, std::size_t threads)
+std::string roundTripBytes(const std::string &path, const ThreadCase &c, std::size_t threads)
 {
     bm::setWorkerThreadCount(threads);
     bm::Options options;
@@ -32,7 +36,8 @@ std::string roundTripBytes(const std::string &path, bool postScriptOutlines, std
     if (importer.packages().empty())
         return {};
     bm::Options exportOptions = writertest::plainExportOptions();
-    exportOptions.writerOptions.postScriptOutlines = postScriptOutlines;
+    exportOptions.writerOptions.postScriptOutlines = c.postScriptOutlines;
+    exportOptions.writerOptions.Hinting = c.hinted;
     std::stringstream out(std::ios::in | std::ios::out | std::ios::binary);
     ot::Writer writer(importer.packages().front(), &out);
     EXPECT_TRUE(writer.write(exportOptions, true));
@@ -49,16 +54,17 @@ TEST_P(ThreadCountRoundTrip, WritesTheSameBytesWithAnyNumberOfThreadsAndOnEveryR
     const std::string path = bmtest::systemFont(GetParam().font);
     if (path.empty())
         GTEST_SKIP() << GetParam().font << " is not installed";
-    const bool cff = GetParam().postScriptOutlines;
-    const std::string single = roundTripBytes(path, cff, 1);
+    const std::string single = roundTripBytes(path, GetParam(), 1);
     ASSERT_FALSE(single.empty());
     for (const std::size_t threads : {2u, 8u, 8u})
-        EXPECT_TRUE(roundTripBytes(path, cff, threads) == single) << threads << " threads";
+        EXPECT_TRUE(roundTripBytes(path, GetParam(), threads) == single) << threads << " threads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ThreadCountRoundTrip,
                          ::testing::Values(ThreadCase{"DejaVuSans.ttf", false}, ThreadCase{"NotoSans-Regular.ttf", false},
                                            ThreadCase{"Cantarell-Regular.otf", true},
-                                           ThreadCase{"NotoSans-Regular.ttf", true}));
+                                           ThreadCase{"NotoSans-Regular.ttf", true},
+                                           ThreadCase{"DejaVuSans.ttf", false, true},
+                                           ThreadCase{"Cantarell-Regular.otf", true, true}));
 
 } // namespace

@@ -32,8 +32,14 @@ constexpr std::int32_t kCffNoRegions = 58;
 constexpr std::int32_t kCffBadVsindex = 59;
 // Subroutine calls nested deeper than the nesting limit (or a subroutine calling itself).
 constexpr std::int32_t kCffSubroutinesTooDeep = 60;
+// A glyph's program runs more operators than the limit (calls that multiply each other).
+constexpr std::int32_t kCffTooManyOperators = 61;
 
 // Deepest subroutine nesting a charstring may use.
 constexpr int kCffMaxSubroutineDepth = 10;
+// Most operators one glyph's program may run, subroutines included: a charstring holds at
+// most 65,535 bytes, so a real glyph stays far below, while nested calls that each call
+// the next level many times would otherwise run for hours.
+constexpr std::int32_t kCffMostOperatorsPerGlyph = 1 << 18;
 
 } // namespace ot

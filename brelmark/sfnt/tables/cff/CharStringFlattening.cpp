@@ -14,6 +14,8 @@ namespace {
 
 // The deepest chain of subroutine calls a charstring may make.
 constexpr int kMostNesting = 10;
+// The longest charstring Type 2 allows; calls that multiply each other stop here.
+constexpr std::size_t kLongestCharString = 65535;
 
 // The escaped operators that draw flexes (12 34 to 12 37); every other escaped operator
 // computes or stores operands.
@@ -59,7 +61,7 @@ private:
             }
             if (b0 == csReturn)
                 return true;
-            if (!command(b0, body, at))
+            if (!command(b0, body, at) || out_.size() > kLongestCharString)
                 return false;
         }
         return true;

@@ -13,7 +13,8 @@ namespace ot {
 // without its width operand: what a glyph's charstring becomes when it is written among
 // charstrings that are subroutinized anew. Hints and hint masks stay as they are. Empty
 // when the charstring calls a missing subroutine, nests calls deeper than allowed, is cut
-// short, or computes operands (arithmetic and storage operators).
+// short, computes operands (arithmetic and storage operators), or would grow longer than a
+// charstring may be.
 std::optional<std::string> flattenedCharString(const std::string &charString, const bm::CffSourceFont &font);
 
 } // namespace ot

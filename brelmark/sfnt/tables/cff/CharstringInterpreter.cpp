@@ -78,6 +78,8 @@ bool CharStringInterpreter::runLevel()
         }
         if (op == csReturn)
             return true;
+        if (++operatorsRun_ > kCffMostOperatorsPerGlyph)
+            throw Exception{kCffTooManyOperators};
         if (!dispatch(op))
             return false;
         if (finished_)

@@ -49,6 +49,7 @@ private:
     bool widthSet_ = false;
     double width_ = 0;
     int depth_ = 0;
+    std::int32_t operatorsRun_ = 0;
     std::int32_t hStems_ = 0;
     std::int32_t vStems_ = 0;
     std::int32_t closedNodes_ = 0;

@@ -82,4 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         FlattenCase{"a hint mask cut short", Bytes().n(1).n(2).op({hstemhm}).n(3).n(4).op({hintmask}).text, "",
                     "", std::nullopt}));
 
+// Each level calls the next 200 times: inlined, that would be 200^9 operators.
+TEST(CharStringFlatteningLimits, CallsThatMultiplyStopAtTheLongestCharString)
+{
+    bm::CffSourceFont font;
+    for (int level = 0; level < 9; ++level) {
+        Bytes body;
+        for (int call = 0; call < 200; ++call)
+            body.n(firstSubr + level + 1).op({callsubr});
+        font.localSubrs.push_back(body.op({ret}).text);
+    }
+    font.localSubrs.push_back(Bytes().n(1).n(1).op({rmoveto, ret}).text);
+    EXPECT_EQ(ot::flattenedCharString(Bytes().n(firstSubr).op({callsubr, endchar}).text, font), std::nullopt);
+}
+
 } // namespace

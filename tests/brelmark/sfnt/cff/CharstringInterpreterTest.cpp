@@ -205,6 +205,20 @@ TEST(CharstringInterpreter, NestingStopsAtTheLimit)
     testing::internal::GetCapturedStdout();
 }
 
+// Each level calls the next 50 times, nine levels deep: run out, 50^9 operators.
+TEST(CharstringInterpreter, CallsThatMultiplyStopAtTheOperatorLimit)
+{
+    std::vector<std::string> levels;
+    for (int level = 0; level < 9; ++level) {
+        std::string body;
+        for (int call = 0; call < 50; ++call)
+            body += std::to_string(level + 1 - 107) + " callsubr ";
+        levels.push_back(body + "return");
+    }
+    levels.push_back("1 1 rlineto return");
+    EXPECT_EQ(ot::kCffTooManyOperators, failure("0 0 rmoveto -107 callsubr", levels));
+}
+
 TEST(CharstringInterpreter, MalformedProgramsFailWithTheirCode)
 {
     struct Case {

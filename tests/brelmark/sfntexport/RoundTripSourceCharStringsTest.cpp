@@ -6,7 +6,7 @@
 #include "brelmark/options/Options.h"
 #include "brelmark/records/Layer.h"
 
-#include "FreeTypeOutlines.h"
+#include "OutlineTexts.h"
 #include "Sanitizer.h"
 #include "TestFonts.h"
 #include "WriterTestFont.h"
@@ -22,8 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -121,26 +119,6 @@ private:
     }
 };
 
-// Outlines FreeType reads, one text per glyph ("x,y x,y | ...", font units).
-std::vector<std::string> outlinesOf(const std::string &fontBytes)
-{
-    const std::string path = testing::TempDir() + "source-charstrings-" + std::to_string(getpid()) + ".otf";
-    std::ofstream(path, std::ios::binary) << fontBytes;
-    const std::vector<bmtest::OutlineGlyph> glyphs = bmtest::loadOutlines(path);
-    std::remove(path.c_str());
-    std::vector<std::string> outlines;
-    for (const bmtest::OutlineGlyph &glyph : glyphs) {
-        std::string text;
-        for (const bm::Contour &contour : glyph.contours) {
-            for (const bm::Node &node : contour.nodes)
-                text += std::to_string(long(node.point.x)) + "," + std::to_string(long(node.point.y)) + " ";
-            text += "| ";
-        }
-        outlines.push_back(text);
-    }
-    return outlines;
-}
-
 class SourceCharStrings : public writertest::ImportedSystemFont {
 protected:
     std::string exported(bool hinted)
@@ -178,7 +156,7 @@ TEST_P(SourceCharStrings, AnUntouchedFontKeepsItsCharStringsAndSubroutines)
     EXPECT_EQ(after.charStrings, before.charStrings);
     EXPECT_EQ(after.localSubrs, before.localSubrs);
     EXPECT_EQ(after.globalSubrs, before.globalSubrs);
-    EXPECT_EQ(outlinesOf(bytes), outlinesOf(sourceBytes));
+    EXPECT_EQ(writertest::outlineTexts(bytes), writertest::outlineTexts(sourceBytes));
 }
 
 TEST_P(SourceCharStrings, AnUnhintedExportDrawsTheGlyphsAnew)
@@ -188,7 +166,7 @@ TEST_P(SourceCharStrings, AnUnhintedExportDrawsTheGlyphsAnew)
     const CffParts before = partsOf(sourceBytes, sourceCff);
     const std::string bytes = exported(false);
     EXPECT_NE(partsOf(bytes, exportedCff).charStrings, before.charStrings);
-    EXPECT_EQ(outlinesOf(bytes), outlinesOf(sourceBytes));
+    EXPECT_EQ(writertest::outlineTexts(bytes), writertest::outlineTexts(sourceBytes));
 }
 
 // The hints of every glyph, as the importer reads them, one text per glyph.
@@ -215,11 +193,7 @@ TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnewAndTheOthersKeepTheirHints)
 {
     const std::vector<std::string> sourceHints = hintsOf(*font);
     bm::Glyph &glyph = glyphNamed("A");
-    for (bm::Shape &shape : glyph.activeLayer()->shapes)
-        for (bm::Contour &contour : shape.contours)
-            for (bm::Node &node : contour.nodes)
-                node.point.x += 8;
-    glyph.modified(bm::dtBrelmark);
+    writertest::moveGlyphRight(glyph, 8);
     std::string sourceCff;
     std::string exportedCff;
     const CffParts before = partsOf(sourceBytes, sourceCff);
@@ -229,8 +203,8 @@ TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnewAndTheOthersKeepTheirHints)
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_TRUE(bmtest::sanitizerAccepts(path));
 
-    const std::vector<std::string> was = outlinesOf(sourceBytes);
-    const std::vector<std::string> is = outlinesOf(bytes);
+    const std::vector<std::string> was = writertest::outlineTexts(sourceBytes);
+    const std::vector<std::string> is = writertest::outlineTexts(bytes);
     bm::Ref<bm::Font> reimported = bm::makeRef<bm::Font>();
     bm::Ref<bm::Style> reimportedStyle = bm::makeRef<bm::Style>();
     ASSERT_TRUE(writertest::importFontFile(path, *reimported, *reimportedStyle));
@@ -247,15 +221,7 @@ TEST_P(SourceCharStrings, AnEditedGlyphIsDrawnAnewAndTheOthersKeepTheirHints)
         }
     }
     EXPECT_TRUE(hints[a].empty()) << "a glyph drawn anew has no hints";
-    std::string moved;
-    for (std::size_t at = 0; at < was[a].size();) {
-        const std::size_t end = was[a].find(' ', at);
-        const std::string point = was[a].substr(at, end - at);
-        at = end + 1;
-        const std::size_t comma = point.find(',');
-        moved += point == "|" ? "| " : std::to_string(std::stol(point.substr(0, comma)) + 8) + point.substr(comma) + " ";
-    }
-    EXPECT_EQ(is[a], moved);
+    EXPECT_EQ(is[a], writertest::movedRight(was[a], 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFonts, SourceCharStrings,

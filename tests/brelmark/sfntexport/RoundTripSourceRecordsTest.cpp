@@ -9,7 +9,7 @@
 #include "brelmark/records/Layer.h"
 #include "brelmark/sfntimport/Parser.h"
 
-#include "FreeTypeOutlines.h"
+#include "OutlineTexts.h"
 #include "TestFonts.h"
 #include "WriterTestFont.h"
 
@@ -17,12 +17,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -126,22 +122,6 @@ INSTANTIATE_TEST_SUITE_P(RealFonts, SourceRecords,
                              return name;
                          });
 
-// The outline FreeType reads of one glyph, as "x,y x,y | ..." in font units.
-std::string outlineOf(const std::string &fontBytes, std::size_t glyph)
-{
-    const std::string path = testing::TempDir() + "source-records-" + std::to_string(getpid()) + ".ttf";
-    std::ofstream(path, std::ios::binary) << fontBytes;
-    const std::vector<bmtest::OutlineGlyph> outlines = bmtest::loadOutlines(path);
-    std::remove(path.c_str());
-    std::string text;
-    for (const bm::Contour &contour : outlines.at(glyph).contours) {
-        for (const bm::Node &node : contour.nodes)
-            text += std::to_string(long(node.point.x)) + "," + std::to_string(long(node.point.y)) + " ";
-        text += "| ";
-    }
-    return text;
-}
-
 TEST(SourceRecords, AnEditedGlyphAndTheCompositesDrawingItAreConverted)
 {
     const std::string path = bmtest::dejaVuSans();
@@ -152,15 +132,9 @@ TEST(SourceRecords, AnEditedGlyphAndTheCompositesDrawingItAreConverted)
     const std::size_t aacute = imported.position("Aacute");
     const std::size_t b = imported.position("B");
     const std::string original = bmtest::fileBytes(path);
-    const std::string before = outlineOf(original, a);
+    const std::string before = writertest::outlineTexts(original).at(a);
 
-    // Every node of A moves 8 units right, through the change path edits take.
-    bm::Glyph &glyph = *imported.font->glyphAt(static_cast<std::int32_t>(a));
-    for (bm::Shape &shape : glyph.activeLayer()->shapes)
-        for (bm::Contour &contour : shape.contours)
-            for (bm::Node &node : contour.nodes)
-                node.point.x += 8;
-    glyph.modified(bm::dtBrelmark);
+    writertest::moveGlyphRight(*imported.font->glyphAt(static_cast<std::int32_t>(a)), 8);
     const std::string exported = imported.exported();
 
     const std::vector<Record> was = glyfRecords(original);
@@ -169,19 +143,7 @@ TEST(SourceRecords, AnEditedGlyphAndTheCompositesDrawingItAreConverted)
     EXPECT_NE(is[aacute], was[aacute]) << "a composite of A is written anew";
     EXPECT_EQ(is[b], was[b]) << "other glyphs stay as they came";
     // A is converted as before: its outline, moved.
-    std::string moved;
-    for (std::size_t at = 0; at < before.size();) {
-        const std::size_t end = before.find(' ', at);
-        const std::string point = before.substr(at, end - at);
-        at = end + 1;
-        if (point == "|") {
-            moved += "| ";
-            continue;
-        }
-        const std::size_t comma = point.find(',');
-        moved += std::to_string(std::stol(point.substr(0, comma)) + 8) + point.substr(comma) + " ";
-    }
-    EXPECT_EQ(outlineOf(exported, a), moved);
+    EXPECT_EQ(writertest::outlineTexts(exported).at(a), writertest::movedRight(before, 8));
 }
 
 } // namespace

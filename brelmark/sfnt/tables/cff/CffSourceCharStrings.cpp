@@ -120,8 +120,8 @@ const bm::CharStringSource *sourceOf(const bm::Glyph *glyph)
     return data ? data->charStringSource.get() : nullptr;
 }
 
-} // namespace
-
+// Source hints stay where the font is written hinted and no autohinter redraws them; no
+// transform may move the outlines.
 bool writesSourceCharStrings(const tCff &cff)
 {
     const bm::Options *options = cff.owner ? cff.owner->options : nullptr;
@@ -129,16 +129,14 @@ bool writesSourceCharStrings(const tCff &cff)
     return options && options->writerOptions.Hinting && !d.autohinter && d.transform == kCffIdentity;
 }
 
-std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &glyph, double defaultWidthX,
-                                                               double nominalWidthX,
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &glyph,
+                                                               const CharStringOutline &outline,
+                                                               double defaultWidthX, double nominalWidthX,
                                                                bm::CharStringBuilder::Box &box)
 {
     const bm::CharStringSource *source = sourceOf(&glyph);
-    if (!source)
-        return std::nullopt;
-    const std::optional<CharStringOutline> outline = charStringOutlineOf(glyph);
-    if (!outline || outline->digest != source->digest)
-        return std::nullopt;
     const std::optional<std::string> flat = flattenedCharString(source->charString, *source->font);
     if (!flat)
         return std::nullopt;
@@ -147,7 +145,7 @@ std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &
     if (width != defaultWidthX)
         appendCharStringNumber(out, width - nominalWidthX);
     out.insert(out.end(), flat->begin(), flat->end());
-    bm::CharStringBuilder::unite(box, outline->box);
+    bm::CharStringBuilder::unite(box, outline.box);
     return out;
 }
 
@@ -184,38 +182,38 @@ void keepSourceCharString(bm::Glyph &glyph, const std::uint8_t *bytes, std::size
     glyph.bmDataCreate()->charStringSource = std::move(source);
 }
 
-std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff)
+UnchangedOutlines unchangedOutlines(const tCff &cff)
 {
-    const std::size_t count = cff.glyphs.size();
-    if (count == 0 || !writesSourceCharStrings(cff))
-        return std::nullopt;
-    const bm::CharStringSource *first = sourceOf(cff.glyphs.front());
-    for (const bm::Glyph *glyph : cff.glyphs) {
-        const bm::CharStringSource *source = sourceOf(glyph);
-        if (!source || !first || source->font != first->font)
-            return std::nullopt;
-    }
-    constexpr std::size_t kGlyphsPerRange = 32;
-    std::vector<bm::CharStringBuilder::Box> boxes((count + kGlyphsPerRange - 1) / kGlyphsPerRange);
-    std::vector<char> unchanged(count, 0);
-    bm::forEachRange(count, kGlyphsPerRange, [&](std::size_t begin, std::size_t end) {
-        bm::CharStringBuilder::Box &box = boxes[begin / kGlyphsPerRange];
+    UnchangedOutlines outlines(cff.glyphs.size());
+    if (!writesSourceCharStrings(cff))
+        return outlines;
+    bm::forEachRange(outlines.size(), 32, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            const std::optional<CharStringOutline> outline = charStringOutlineOf(*cff.glyphs[i]);
-            unchanged[i] = outline && outline->digest == sourceOf(cff.glyphs[i])->digest;
-            if (unchanged[i])
-                bm::CharStringBuilder::unite(box, outline->box);
+            const bm::CharStringSource *source = sourceOf(cff.glyphs[i]);
+            if (!source)
+                continue;
+            std::optional<CharStringOutline> outline = charStringOutlineOf(*cff.glyphs[i]);
+            if (outline && outline->digest == source->digest)
+                outlines[i] = std::move(outline);
         }
     });
+    return outlines;
+}
+
+std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff, const UnchangedOutlines &outlines)
+{
+    if (outlines.empty())
+        return std::nullopt;
+    const bm::CharStringSource *first = sourceOf(cff.glyphs.front());
     UnchangedCharStrings result;
-    result.charStrings.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!unchanged[i])
+    result.charStrings.reserve(outlines.size());
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const bm::CharStringSource *source = sourceOf(cff.glyphs[i]);
+        if (!outlines[i] || source->font != first->font)
             return std::nullopt;
-        result.charStrings.push_back(sourceOf(cff.glyphs[i])->charString);
+        result.charStrings.push_back(source->charString);
+        bm::CharStringBuilder::unite(result.box, outlines[i]->box);
     }
-    for (const bm::CharStringBuilder::Box &box : boxes)
-        bm::CharStringBuilder::unite(result.box, box);
     result.font = first->font;
     return result;
 }

@@ -35,25 +35,28 @@ std::optional<CharStringOutline> charStringOutlineOf(const bm::Glyph &glyph);
 void keepSourceCharString(bm::Glyph &glyph, const std::uint8_t *bytes, std::size_t size,
                           const std::shared_ptr<const bm::CffSourceFont> &font);
 
-// Whether the export's options leave source charstrings as they are: the font is written
-// hinted, no autohinter redraws the hints, and no transform moves the outlines.
-bool writesSourceCharStrings(const tCff &cff);
+// Per glyph of the table, the outline of a glyph that is as it was read: empty for glyphs
+// changed since, glyphs without a source charstring, and every glyph when the export's
+// options do not leave source charstrings as they are (unhinted, an autohinter, a
+// transform). Digested side by side, once per export.
+using UnchangedOutlines = std::vector<std::optional<CharStringOutline>>;
+UnchangedOutlines unchangedOutlines(const tCff &cff);
 
 // An unchanged glyph's source charstring, flattened (subroutines inlined) and given the
 // width operand the output's widths ask for, widening the box as its outline does; empty
-// when the glyph has changed or its charstring cannot be flattened.
-std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &glyph, double defaultWidthX,
-                                                               double nominalWidthX,
+// when its charstring cannot be flattened.
+std::optional<std::vector<std::uint8_t>> unchangedCharStringOf(const bm::Glyph &glyph,
+                                                               const CharStringOutline &outline,
+                                                               double defaultWidthX, double nominalWidthX,
                                                                bm::CharStringBuilder::Box &box);
 
 // The source charstrings of every glyph of the table, in its order, when all of them are
-// unchanged and come from one source font, and the export's options leave them as they
-// are; else empty.
+// unchanged and come from one source font; else empty.
 struct UnchangedCharStrings {
     std::vector<std::string> charStrings;
     std::shared_ptr<const bm::CffSourceFont> font;
     bm::CharStringBuilder::Box box;
 };
-std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff);
+std::optional<UnchangedCharStrings> unchangedSourceCharStrings(const tCff &cff, const UnchangedOutlines &outlines);
 
 } // namespace ot

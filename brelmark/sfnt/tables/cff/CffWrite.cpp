@@ -296,22 +296,22 @@ void printCffProgress(std::size_t glyphCount, std::size_t index)
 // Each glyph's charstring on worker threads, in glyph order: an unchanged glyph's own, else
 // drawn anew. The box of every range is united afterwards (the union does not depend on
 // the order).
-void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &builder, CffWriteSource &source)
+void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &builder,
+                                const UnchangedOutlines &unchanged, CffWriteSource &source)
 {
     const std::size_t count = cff.glyphs.size();
     constexpr std::size_t kGlyphsPerRange = 32;
     std::vector<std::vector<std::uint8_t>> charStrings(count);
     std::vector<bm::CharStringBuilder::Box> boxes((count + kGlyphsPerRange - 1) / kGlyphsPerRange);
     const bm::Glyph empty;
-    const bool keepSources = writesSourceCharStrings(cff);
     const CffTableData &d = *cff.data;
     bm::forEachRange(count, kGlyphsPerRange, [&](std::size_t begin, std::size_t end) {
         bm::CharStringBuilder::Box &box = boxes[begin / kGlyphsPerRange];
         for (std::size_t i = begin; i < end; ++i) {
             const bm::Glyph &glyph = cff.glyphs[i] ? *cff.glyphs[i] : empty;
             std::optional<std::vector<std::uint8_t>> kept;
-            if (keepSources)
-                kept = unchangedCharStringOf(glyph, d.defaultWidthX, d.nominalWidthX, box);
+            if (unchanged[i])
+                kept = unchangedCharStringOf(glyph, *unchanged[i], d.defaultWidthX, d.nominalWidthX, box);
             charStrings[i] = kept ? std::move(*kept) : builder.charStringOf(glyph, box);
         }
     });
@@ -324,7 +324,7 @@ void convertCffGlyphsSideBySide(const tCff &cff, const bm::CharStringBuilder &bu
         bm::CharStringBuilder::unite(source.box, box);
 }
 
-CffWriteSource convertCffGlyphs(tCff &cff)
+CffWriteSource convertCffGlyphs(tCff &cff, const UnchangedOutlines &unchanged)
 {
     const CffTableData &d = *cff.data;
     const bm::Options *options = cff.owner ? cff.owner->options : nullptr;
@@ -335,7 +335,7 @@ CffWriteSource convertCffGlyphs(tCff &cff)
     builder.setTransform(d.transform);
     builder.setWidths(d.defaultWidthX, d.nominalWidthX);
     CffWriteSource source;
-    convertCffGlyphsSideBySide(cff, builder, source);
+    convertCffGlyphsSideBySide(cff, builder, unchanged, source);
     return source;
 }
 
@@ -374,9 +374,9 @@ bool cffShouldSubroutinize(const tCff &cff)
 
 // The source charstrings with the subroutines and widths they count on, when every glyph
 // is as it was read.
-std::optional<CffWriteSource> unchangedCffGlyphs(tCff &cff)
+std::optional<CffWriteSource> unchangedCffGlyphs(tCff &cff, const UnchangedOutlines &outlines)
 {
-    std::optional<UnchangedCharStrings> unchanged = unchangedSourceCharStrings(cff);
+    std::optional<UnchangedCharStrings> unchanged = unchangedSourceCharStrings(cff, outlines);
     if (!unchanged)
         return std::nullopt;
     CffWriteSource source;
@@ -399,8 +399,9 @@ void tCff::write(const BinaryStream *stream)
     // The builder path left the own writer's preparation out of prepare.
     if (data->useCffBuilder)
         prepareCffOwnWriter(*this);
-    std::optional<CffWriteSource> unchanged = unchangedCffGlyphs(*this);
-    CffWriteSource source = unchanged ? std::move(*unchanged) : convertCffGlyphs(*this);
+    const UnchangedOutlines outlines = unchangedOutlines(*this);
+    std::optional<CffWriteSource> unchanged = unchangedCffGlyphs(*this, outlines);
+    CffWriteSource source = unchanged ? std::move(*unchanged) : convertCffGlyphs(*this, outlines);
     if (!unchanged && data->useCffBuilder && cffShouldSubroutinize(*this))
         source.charStrings = cffbuilder::subroutinize(source.charStrings.charStrings);
     const CffBytes bytes = assembleCff(*this, source);

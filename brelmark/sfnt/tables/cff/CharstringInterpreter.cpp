@@ -205,21 +205,18 @@ void CharStringInterpreter::mask(bool hint)
         bits.push_back(reader_->readByte());
     if (!hint)
         return;
-    std::size_t commands = 1;
+    std::vector<std::int32_t> selected;
     for (std::int32_t s = 0; s < hStems_ + vStems_; ++s)
-        commands += (bits[static_cast<std::size_t>(s / 8)] & (0x80 >> (s % 8))) ? 1 : 0;
+        if (bits[static_cast<std::size_t>(s / 8)] & (0x80 >> (s % 8)))
+            selected.push_back(s);
     for (std::size_t j = 0; j < layers_.size(); ++j) {
         const std::int32_t drawn = closedNodes_ + static_cast<std::int32_t>(open_[j].nodes.size());
-        reserveMore(layers_[j]->hintsProgram, commands);
+        bm::HintCommandList &program = layers_[j]->hintsProgram;
+        reserveMore(program, selected.size() + 1);
         if (drawn > 0)
-            layers_[j]->hintsProgram.push_back(bm::HintCommand{bm::hcReplace, drawn, -1, std::string()});
-        for (std::int32_t s = 0; s < hStems_ + vStems_; ++s) {
-            if (!(bits[static_cast<std::size_t>(s / 8)] & (0x80 >> (s % 8))))
-                continue;
-            const bool horizontal = s < hStems_;
-            layers_[j]->hintsProgram.push_back(
-                bm::HintCommand{horizontal ? bm::hcHintH : bm::hcHintV, s, -1, std::string()});
-        }
+            program.push_back(bm::HintCommand{bm::hcReplace, drawn, -1, std::string()});
+        for (const std::int32_t s : selected)
+            program.push_back(bm::HintCommand{s < hStems_ ? bm::hcHintH : bm::hcHintV, s, -1, std::string()});
     }
 }
 

@@ -1,0 +1,4 @@
+// The object model's hot paths; each area adds its own file beside this one.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

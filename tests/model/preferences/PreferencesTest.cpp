@@ -1,54 +1,11 @@
-#include "model/preferences/Preferences.h"
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QSettings>
-#include <QStringList>
-#include <QTemporaryDir>
+#include "PreferenceTestFixture.h"
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
-// A settings store of the test's own, and the keys announced while a case runs.
-class Preferences : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "model_preferences_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-        settingsFolder_ = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-        QCoreApplication::setOrganizationName(QStringLiteral("MorvaneTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("Preferences"));
-    }
-
-    void SetUp() override
-    {
-        QSettings().clear();
-        connection_ = QObject::connect(mvPreferences::instance(), &mvPreferences::preferenceChanged,
-                                       [this](const QString &key) { announced.append(key); });
-    }
-
-    void TearDown() override { QObject::disconnect(connection_); }
-
-    static QVariant stored(const char *key) { return QSettings().value(QString::fromLatin1(key)); }
-
-    QStringList announced;
-
-private:
-    static std::unique_ptr<QTemporaryDir> settingsFolder_;
-    QMetaObject::Connection connection_;
-};
-
-std::unique_ptr<QTemporaryDir> Preferences::settingsFolder_;
+using Preferences = PreferenceTest;
 
 TEST_F(Preferences, ASetterWritesAndAnnouncesOnlyAChange)
 {

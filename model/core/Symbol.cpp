@@ -4,14 +4,11 @@
 #include "brelmark/font/Package.h"
 #include "brelmark/glyphs/Glyph.h"
 #include "brelmark/names/NameTable.h"
+#include "model/preferences/Preferences.h"
 
 #include <unicode/uchar.h>
 
 namespace symbol_detail {
-
-int friendlyNotation() { return static_cast<int>(bm::NamingMode::Friendly); }
-
-bmSymbol::NotationSource notationSource = friendlyNotation;
 
 const char *const arrowName = "  ->  ";
 
@@ -49,13 +46,6 @@ bool bmSymbol::isLineBreakCode(std::int32_t codePoint)
 {
     return codePoint == 0 || codePoint == 0x0A || codePoint == 0x0D || codePoint == 0x2028 || codePoint == 0x2029;
 }
-
-void bmSymbol::setNotationSource(NotationSource source)
-{
-    symbol_detail::notationSource = source ? source : symbol_detail::friendlyNotation;
-}
-
-int bmSymbol::unicodeNotation() { return symbol_detail::notationSource(); }
 
 bool bmSymbol::space() const
 {
@@ -101,7 +91,7 @@ QString bmSymbol::displayText(const bmPackage *package) const
         return QString::fromStdString(found->name);
     if (unicode == -1)
         return {};
-    const auto notation = static_cast<bm::NamingMode>(unicodeNotation());
+    const auto notation = static_cast<bm::NamingMode>(mvPreferences::unicodeNotation());
     return QString::fromStdString(
         bm::NameTable::global().glyphName({}, static_cast<std::uint32_t>(unicode), notation, true));
 }

@@ -34,9 +34,6 @@ public:
         UserAreaBegin = 100, // the first code free for callers' own values
     };
 
-    // How names made from code points are spelled (a bm::NamingMode value).
-    using NotationSource = int (*)();
-
     std::int32_t unicode = -1; // -1: none
     QString name;
     QString layerName; // carried along, read by layout code only
@@ -57,10 +54,6 @@ public:
 
     // The code points that end a line: 0, LF, CR, U+2028 and U+2029.
     static bool isLineBreakCode(std::int32_t codePoint);
-
-    // The preferences install the source of their naming choice; friendly names until then.
-    static void setNotationSource(NotationSource source);
-    static int unicodeNotation();
 
     bool hasName() const { return !name.isEmpty(); }
     bool hasUnicode() const { return unicode != -1 && !cr(); }

@@ -42,6 +42,11 @@ public:
     // keyring). False for an unknown key, a key without setter or a failed write.
     static bool setPreferenceValue(const QString &key, const QVariant &value);
 
+    // The name scheme for names made from code points (a bm::NamingMode value): the
+    // scheme of "font.new_names", with uniXXXX names in lower case when upper-case
+    // hexadecimal digits are off.
+    static int unicodeNotation();
+
     // Text blocks are always centred, whatever "horiz_text_block_align" holds.
     static bool textBlockAlignmentCenter() { return true; }
     // False stores and announces "horiz_text_block_align" on every call; true does nothing.

@@ -1,4 +1,5 @@
 #include "model/core/Symbol.h"
+#include "model/preferences/PreferenceValues.h"
 
 #include "SymbolTestPackage.h"
 
@@ -146,7 +147,8 @@ class SymbolNaming : public SymbolPackageTest {
 protected:
     void TearDown() override
     {
-        bmSymbol::setNotationSource(nullptr);
+        pref::fontNewNames = 1;
+        pref::fontUnicodeUppercase = true;
         SymbolPackageTest::TearDown();
     }
 };
@@ -178,7 +180,8 @@ TEST_F(SymbolNaming, DisplayTextPrefersTheNameThenThePackageGlyphThenTheCodePoin
     EXPECT_EQ(bmSymbol(0x41, QString(), idOf(glyphX)).displayText(), QStringLiteral("A"));
     EXPECT_EQ(bmSymbol(-1, QString(), 0).displayText(package), QString());
 
-    bmSymbol::setNotationSource([] { return static_cast<int>(bm::NamingMode::UniLower); });
+    pref::fontNewNames = 4;
+    pref::fontUnicodeUppercase = false;
     EXPECT_EQ(bmSymbol(0xE9, QString(), 0).displayText(), QStringLiteral("uni00e9"));
     EXPECT_EQ(bmSymbol(true, 0xE9).name, QStringLiteral("uni00e9"));
 

@@ -1,5 +1,7 @@
 #include "PreferenceTestFixture.h"
 
+#include "model/preferences/PreferenceValues.h"
+
 #include <cmath>
 #include <limits>
 
@@ -98,6 +100,23 @@ TEST_F(Preferences, OneObjectAndFixedAnswers)
               1);
     EXPECT_TRUE(mvPreferences::textBlockAlignmentCenter());
     EXPECT_EQ(removeBlanks(QStringLiteral(" Snap to\tgrid ")), QStringLiteral("Snapto\tgrid"));
+}
+
+TEST_F(Preferences, NameSchemeFollowsNewNamesAndDigitCase)
+{
+    struct Case {
+        int newNames;
+        bool upperDigits;
+        int notation;
+    };
+    const Case cases[] = {{1, true, 1}, {2, false, 2}, {3, false, 3}, {4, true, 4}, {4, false, 5}};
+    for (const Case &c : cases) {
+        pref::fontNewNames = c.newNames;
+        pref::fontUnicodeUppercase = c.upperDigits;
+        EXPECT_EQ(mvPreferences::unicodeNotation(), c.notation) << c.newNames << " " << c.upperDigits;
+    }
+    pref::fontNewNames = 1;
+    pref::fontUnicodeUppercase = true;
 }
 
 } // namespace

@@ -159,6 +159,11 @@ TEST_F(Commands, CommandForListedObjectsRunsOnceAndIsRecordedInEach)
     history(a).restoreHistoryState(0);
     history(b).restoreHistoryState(0);
     EXPECT_EQ(journal, (QStringList{"execute guide", "undo guide"}));
+
+    // The command holds the objects and their histories hold the command: releasing the
+    // objects drops their histories and ends the cycle.
+    a.release();
+    b.release();
 }
 
 TEST_F(Commands, CommandListingNoObjectsNeverRuns)

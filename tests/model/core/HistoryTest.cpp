@@ -63,7 +63,7 @@ TEST_F(History, TargetBelowEveryStateRestoresNothing)
     EXPECT_FALSE(counter().restoreHistoryState(2));
     EXPECT_EQ(counter().currentHistoryIx(), 6u);
     EXPECT_EQ(counter().restores, 0);
-    EXPECT_FALSE(Counter().restoreHistoryState(1));
+    EXPECT_FALSE(mvObject(new Counter).implAs<Counter>()->restoreHistoryState(1));
 }
 
 TEST_F(History, ClearAboveKeepsStatesUpToTheLowerOfCurrentAndLimit)
@@ -73,7 +73,8 @@ TEST_F(History, ClearAboveKeepsStatesUpToTheLowerOfCurrentAndLimit)
     EXPECT_EQ(sortedStates(), (QList<uint>{0, 3}));
     EXPECT_EQ(counter().currentHistoryIx(), 3u);
 
-    Counter other;
+    const mvObject otherHandle(new Counter);
+    Counter &other = *otherHandle.implAs<Counter>();
     for (uint index : {0u, 3u, 5u, 8u})
         other.createHistoryState(index);
     other.restoreHistoryState(2);
@@ -157,7 +158,8 @@ TEST_F(History, CommandsReplayForwardAndUndoBackward)
 TEST_F(History, RecordedCommandStateNeverRunsItsCommand)
 {
     snapshotsAt({0});
-    Counter other;
+    const mvObject otherHandle(new Counter);
+    Counter &other = *otherHandle.implAs<Counter>();
     other.checkInitHistoryState(0);
     mvObject shared = command(4);
     counter().executeCommand(1, shared);

@@ -35,6 +35,8 @@ public:
     {
         ++updates;
         note("update");
+        if (onUpdate)
+            onUpdate(*this);
         return true;
     }
     void accept(Visitor &visitor) override
@@ -68,6 +70,7 @@ public:
     bool valid = true;
     QVector<mvObject> children;
     std::function<void(Probe &)> onAboutToDelete;
+    std::function<void(Probe &)> onUpdate;
 };
 
 inline mvObject makeProbe(const QString &label, QStringList *journal = nullptr, int type = 5)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The variable-length number forms of the compact binary block format.
+//
+// Compact integer: one byte for -120..120 (value + 120), two bytes for magnitudes
+// 121..1911 (241.. negative, 248.. positive, then the low byte of magnitude - 120), else
+// 0xFF and the 32-bit value big-endian.
+//
+// Compact real: the value in units of 10^-k (k up to the encoder's digits) when that
+// fits 6, 10 or 15 bits, else 0x70 and the value as a little-endian float. Reals come
+// back with single precision.
+namespace xqc {
+
+void appendCompactInt(std::string &out, std::int32_t value);
+
+// Writes reals with a number of decimal digits; 4 unless told otherwise.
+class RealEncoder {
+public:
+    int digits() const { return digits_; }
+    void setDigits(int digits);
+    void append(std::string &out, double value) const;
+
+private:
+    int digits_ = 4;
+    double epsilon_ = 0.0001;
+};
+
+// Reads numbers from [data + pos, data + end). Each answers false, leaving pos where it
+// was, when the number runs past end.
+bool readCompactInt(const unsigned char *data, std::size_t end, std::size_t &pos,
+                    std::int32_t &value);
+bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &pos, float &value);
+
+} // namespace xqc

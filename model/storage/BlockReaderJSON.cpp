@@ -1,5 +1,6 @@
 #include "model/storage/BlockReaderJSON.h"
 
+#include "model/core/Object.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/JsonReadRules.h"
 #include "model/storage/StorageInfo.h"
@@ -223,6 +224,23 @@ void BlockReaderJSON::dumpStack()
         addError(QString::number(static_cast<int>(container.kind)));
         addError(blockTagName(container.tag));
     }
+}
+
+bool BlockReaderJSON::readOwnObject(mvObject &object, int type)
+{
+    const int blockTag = type > 0 ? objectTypeToBlockTag(type) : noBlockTag;
+    if (blockTag == noBlockTag || !insideArray() || !peek().is(jsonio::JsonToken::ObjectOpen))
+        return false;
+    const jsonio::JsonToken &key = m_tokens.peekSecond();
+    if (!key.is(jsonio::JsonToken::Quoted) || key.text != blockTagName(blockTag) || !beginBlock())
+        return false;
+    int tag = 0;
+    while (nextTag(tag)) {
+        if (tag == blockTag)
+            readTypedObject(object, type);
+    }
+    endBlock();
+    return true;
 }
 
 jsonio::JsonToken BlockReaderJSON::take()

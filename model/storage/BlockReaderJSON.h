@@ -54,6 +54,10 @@ public:
     bool readVariantMap(QVariant &value) override;
     void dumpStack() override;
 
+    // An array element written as a keyed block: an object holding the block under the
+    // key of the type's tag. True with the object read from it.
+    bool readOwnObject(mvObject &object, int type) override;
+
 private:
     enum class Kind { Object, Array, ElementObject };
     struct Container {

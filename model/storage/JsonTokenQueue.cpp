@@ -66,6 +66,13 @@ const JsonToken &JsonTokenQueue::peek()
     return m_tokens.front();
 }
 
+const JsonToken &JsonTokenQueue::peekSecond()
+{
+    if (m_tokens.size() < 2)
+        refill();
+    return m_tokens.size() < 2 ? m_none : m_tokens[1];
+}
+
 JsonToken JsonTokenQueue::take()
 {
     if (m_tokens.empty() && !refill())
@@ -112,8 +119,8 @@ bool JsonTokenQueue::refill()
         default: m_bare += c; break;
         }
     }
-    if (m_tokens.empty())
-        endBare();
+    if (m_tokens.size() < static_cast<size_t>(kQueueLimit))
+        endBare(); // the input has ended
     return !m_tokens.empty();
 }
 

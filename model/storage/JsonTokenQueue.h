@@ -33,6 +33,8 @@ public:
 
     // The next token without taking it; a None token at the end of the input.
     const JsonToken &peek();
+    // The token after the next one.
+    const JsonToken &peekSecond();
     JsonToken take();
     // Puts a token in front of the queue, to be taken next.
     void putBack(const JsonToken &token);

@@ -249,6 +249,7 @@ jsonio::JsonToken BlockReaderJSON::take()
     if (m_failed)
         return Token();
     Token token = m_tokens.take();
+    m_tookToken = m_tookToken || !token.isNone();
     switch (token.kind) {
     case Token::None:
         if (m_tokens.truncated())
@@ -283,7 +284,15 @@ jsonio::JsonToken BlockReaderJSON::take()
     return m_failed ? Token() : token;
 }
 
-const jsonio::JsonToken &BlockReaderJSON::peek() { return m_failed ? m_none : m_tokens.peek(); }
+const jsonio::JsonToken &BlockReaderJSON::peek()
+{
+    if (m_failed)
+        return m_none;
+    const jsonio::JsonToken &next = m_tokens.peek();
+    if (next.isNone() && !m_tookToken)
+        fail(QStringLiteral("The JSON text is empty"));
+    return next;
+}
 
 void BlockReaderJSON::openContainer(Kind kind)
 {

@@ -90,6 +90,7 @@ private:
     jsonio::JsonTokenQueue m_tokens;
     QVector<Container> m_stack;
     bool m_failed = false;
+    bool m_tookToken = false;
     // nextTag answered a key whose value is still unread.
     bool m_valuePending = false;
     jsonio::JsonToken m_none;

@@ -6,7 +6,6 @@
 #include "model/storage/StorageInfo.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QVariant>
@@ -123,18 +122,7 @@ void BlockReaderJSON::readReal(double &value) { value = takeScalar().toDouble();
 
 void BlockReaderJSON::readText(QString &value) { value = takeDecoded(); }
 
-void BlockReaderJSON::readImage(QImage &image)
-{
-    if (!beginBlock())
-        return;
-    int tag = 0;
-    if (nextTag(tag) && tag == tagPNG) {
-        QByteArray png;
-        readData(png);
-        image.loadFromData(png, "PNG");
-    }
-    endBlock();
-}
+void BlockReaderJSON::readImage(QImage &image) { jsonio::readPngImageBlock(*this, image); }
 
 void BlockReaderJSON::readData(QByteArray &value) { value = jsonio::bytesFromHex(takeDecoded()); }
 
@@ -142,9 +130,10 @@ int BlockReaderJSON::rawInt() { return takeScalar().toInt(); }
 
 bool BlockReaderJSON::beginBlock()
 {
-    m_valuePending = false;
+    // A value that is not an object stays unread: the next nextTag passes over it.
     if (!peek().is(jsonio::JsonToken::ObjectOpen))
         return false;
+    m_valuePending = false;
     take();
     if (m_failed)
         return false;
@@ -188,13 +177,11 @@ int BlockReaderJSON::progress()
 
 bool BlockReaderJSON::beginArray()
 {
+    if (!peek().is(jsonio::JsonToken::ArrayOpen))
+        return false;
     m_valuePending = false;
-    if (peek().is(jsonio::JsonToken::ArrayOpen)) {
-        take();
-        return !m_failed;
-    }
-    skipValue();
-    return false;
+    take();
+    return !m_failed;
 }
 
 void BlockReaderJSON::endArray()

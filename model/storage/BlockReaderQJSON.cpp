@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QIODevice>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,18 +139,7 @@ void BlockReaderQJSON::readReal(double &value) { value = popValue().toDouble(); 
 
 void BlockReaderQJSON::readText(QString &value) { value = popText(); }
 
-void BlockReaderQJSON::readImage(QImage &image)
-{
-    if (!beginBlock())
-        return;
-    int tag = 0;
-    if (nextTag(tag) && tag == tagPNG) {
-        QByteArray png;
-        readData(png);
-        image.loadFromData(png, "PNG");
-    }
-    endBlock();
-}
+void BlockReaderQJSON::readImage(QImage &image) { jsonio::readPngImageBlock(*this, image); }
 
 void BlockReaderQJSON::readData(QByteArray &value) { value = jsonio::bytesFromHex(popText()); }
 

@@ -1,8 +1,10 @@
 #include "model/storage/JsonReadRules.h"
 
+#include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -122,5 +124,18 @@ quint64 uint64FromNumber(double value)
 }
 
 QByteArray bytesFromHex(const QString &text) { return QByteArray::fromHex(text.toLatin1()); }
+
+void readPngImageBlock(BlockReader &reader, QImage &image)
+{
+    if (!reader.beginBlock())
+        return;
+    int tag = 0;
+    if (reader.nextTag(tag) && tag == tagPNG) {
+        QByteArray png;
+        reader.readData(png);
+        image.loadFromData(png, "PNG");
+    }
+    reader.endBlock();
+}
 
 } // namespace jsonio

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class BlockReader;
 class QColor;
+class QImage;
 class QPointF;
 class QRectF;
 
@@ -31,5 +33,7 @@ quint64 uint64FromText(const QString &text);
 // A double as an unsigned 64-bit value: clamped to the range, negatives wrapped, NaN 0.
 quint64 uint64FromNumber(double value);
 QByteArray bytesFromHex(const QString &text);
+// An image block: its "PNG" member, hexadecimal PNG data. No block leaves the image alone.
+void readPngImageBlock(BlockReader &reader, QImage &image);
 
 } // namespace jsonio

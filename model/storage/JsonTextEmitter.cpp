@@ -26,32 +26,26 @@ void JsonTextEmitter::keyValue(const QString &key, const QString &value, bool qu
     emitPiece(insideArray() && !key.isEmpty() ? QLatin1Char('{') + pair + QLatin1Char('}') : pair);
 }
 
-void JsonTextEmitter::openObject(const QString &key)
+void JsonTextEmitter::openObject(const QString &key) { open(Kind::Object, key, QLatin1Char('{')); }
+
+void JsonTextEmitter::closeObject() { close(Kind::Object, QLatin1Char('}')); }
+
+void JsonTextEmitter::openArray(const QString &key) { open(Kind::Array, key, QLatin1Char('[')); }
+
+void JsonTextEmitter::closeArray() { close(Kind::Array, QLatin1Char(']')); }
+
+void JsonTextEmitter::open(Kind kind, const QString &key, QChar bracket)
 {
     separate();
     wrapKeyedMember(key);
-    emitPiece(keyPrefix(key) + QLatin1Char('{'));
-    push(Kind::Object);
+    emitPiece(keyPrefix(key) + bracket);
+    push(kind);
 }
 
-void JsonTextEmitter::closeObject()
+void JsonTextEmitter::close(Kind kind, QChar bracket)
 {
-    if (pop(Kind::Object, QStringLiteral("}")))
-        closeWrapper();
-}
-
-void JsonTextEmitter::openArray(const QString &key)
-{
-    separate();
-    wrapKeyedMember(key);
-    emitPiece(keyPrefix(key) + QLatin1Char('['));
-    push(Kind::Array);
-}
-
-void JsonTextEmitter::closeArray()
-{
-    if (pop(Kind::Array, QStringLiteral("]")))
-        closeWrapper();
+    if (pop(kind, bracket))
+        pop(Kind::Wrapper, QLatin1Char('}'));
 }
 
 void JsonTextEmitter::flush()
@@ -91,18 +85,16 @@ void JsonTextEmitter::push(Kind kind)
         m_indent += kIndentUnit;
 }
 
-bool JsonTextEmitter::pop(Kind kind, const QString &bracket)
+bool JsonTextEmitter::pop(Kind kind, QChar bracket)
 {
     // Unbalanced closes from a caller are ignored rather than breaking the outermost level.
     if (m_containers.size() < 2 || m_containers.last().kind != kind)
         return false;
     m_containers.removeLast();
     m_indent.chop(kIndentUnit.size());
-    emitPiece(bracket);
+    emitPiece(QString(bracket));
     return true;
 }
-
-void JsonTextEmitter::closeWrapper() { pop(Kind::Wrapper, QStringLiteral("}")); }
 
 void JsonTextEmitter::emitPiece(const QString &piece)
 {

@@ -44,10 +44,12 @@ private:
     QString keyPrefix(const QString &key) const;
     // Opens a wrapper object when a keyed member goes into an array.
     void wrapKeyedMember(const QString &key);
+    void open(Kind kind, const QString &key, QChar bracket);
+    // Closes the container, and the wrapper object around it when there is one.
+    void close(Kind kind, QChar bracket);
     void push(Kind kind);
     // Closes the container on top (never the outermost level) with the given bracket.
-    bool pop(Kind kind, const QString &bracket);
-    void closeWrapper();
+    bool pop(Kind kind, QChar bracket);
     void emitPiece(const QString &piece);
 
     QTextStream *m_stream;

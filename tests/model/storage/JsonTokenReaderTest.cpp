@@ -13,27 +13,44 @@ protected:
     // The root's members as "name=value" texts, read in text order with readString.
     QStringList members(const QByteArray &text, QStringList *errors = nullptr)
     {
-        bytes = text;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        BlockReaderJSON reader(&buffer, &context);
+        BlockReaderJSON &r = open(text);
         QStringList read;
-        if (reader.beginBlock()) {
-            QString name;
-            while (reader.nextTagName(name)) {
-                QString value;
-                reader.readString(value);
-                read.append(name + "=" + value);
-            }
-            reader.endBlock();
-        }
+        readBlockMembers(r, read);
         if (errors)
-            *errors = reader.errors();
+            *errors = r.errors();
         return read;
+    }
+
+    // Opens the next block and appends its members as "name=value" texts.
+    static void readBlockMembers(BlockReader &r, QStringList &read)
+    {
+        if (!r.beginBlock())
+            return;
+        QString name;
+        while (r.nextTagName(name)) {
+            QString value;
+            r.readString(value);
+            read.append(name + "=" + value);
+        }
+        r.endBlock();
+    }
+
+    // A reader over the text, alive until the next call.
+    BlockReaderJSON &open(const QByteArray &text)
+    {
+        current.reset();
+        buffer.close();
+        bytes = text;
+        buffer.setBuffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        current.reset(new BlockReaderJSON(&buffer, &context));
+        return *current;
     }
 
     StorageInfo context{StorageInfo::formatJSON};
     QByteArray bytes;
+    QBuffer buffer;
+    std::unique_ptr<BlockReaderJSON> current;
 };
 
 TEST_F(JsonTokenReader, IsLenientAboutSeparatorsAndLineEnds)
@@ -47,10 +64,7 @@ TEST_F(JsonTokenReader, IsLenientAboutSeparatorsAndLineEnds)
 
 TEST_F(JsonTokenReader, BooleansReadInAnyCase)
 {
-    bytes = "{\"locked\":True,\"active\":TRUE,\"filled\":false}";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BlockReaderJSON reader(&buffer, &context);
+    BlockReaderJSON &reader = open("{\"locked\":True,\"active\":TRUE,\"filled\":false}");
     ASSERT_TRUE(reader.beginBlock());
     int tag = 0;
     QList<bool> values;
@@ -88,20 +102,14 @@ TEST_F(JsonTokenReader, StructuralFaultsAreReported)
 
 TEST_F(JsonTokenReader, AClosingBraceWithNothingOpenIsAnEmptyStack)
 {
-    bytes = "}";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BlockReaderJSON reader(&buffer, &context);
+    BlockReaderJSON &reader = open("}");
     EXPECT_EQ(reader.nextToken(), "");
     EXPECT_EQ(reader.errors(), QStringList{"Empty stack"});
 }
 
 TEST_F(JsonTokenReader, EndArrayBeforeTheEndReportsTheTokenAndTheStack)
 {
-    bytes = "{\"glyphs\":[5,6],\"index\":2}";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BlockReaderJSON reader(&buffer, &context);
+    BlockReaderJSON &reader = open("{\"glyphs\":[5,6],\"index\":2}");
     ASSERT_TRUE(reader.beginBlock());
     int tag = 0;
     ASSERT_TRUE(reader.nextTag(tag));
@@ -115,25 +123,14 @@ TEST_F(JsonTokenReader, EndArrayBeforeTheEndReportsTheTokenAndTheStack)
 
 TEST_F(JsonTokenReader, ElementObjectsOfTypedArraysReadObjectTypeZeroFirst)
 {
-    bytes = "{\"contours\":[{\"name\":\"c\"},{\"objectType\":47}],\"lib\":[{\"name\":\"d\"}]}";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BlockReaderJSON reader(&buffer, &context);
+    BlockReaderJSON &reader = open("{\"contours\":[{\"name\":\"c\"},{\"objectType\":47}],\"lib\":[{\"name\":\"d\"}]}");
     ASSERT_TRUE(reader.beginBlock());
     int tag = 0;
     QStringList read;
     while (reader.nextTag(tag)) {
         ASSERT_TRUE(reader.beginArray());
-        while (!reader.atBlockEnd()) {
-            ASSERT_TRUE(reader.beginBlock());
-            QString name;
-            while (reader.nextTagName(name)) {
-                QString value;
-                reader.readString(value);
-                read.append(name + "=" + value);
-            }
-            reader.endBlock();
-        }
+        while (!reader.atBlockEnd())
+            readBlockMembers(reader, read);
         reader.endArray();
     }
     EXPECT_EQ(read, (QStringList{"objectType=0", "name=c", "objectType=47", "name=d"}));
@@ -142,10 +139,7 @@ TEST_F(JsonTokenReader, ElementObjectsOfTypedArraysReadObjectTypeZeroFirst)
 
 TEST_F(JsonTokenReader, RawTokensAndProgress)
 {
-    bytes = "{\"version\":8,\"name\":\"_{\",\"glyphs\":[" + QByteArray("1,").repeated(5000) + "2]}";
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BlockReaderJSON reader(&buffer, &context);
+    BlockReaderJSON &reader = open("{\"version\":8,\"name\":\"_{\",\"glyphs\":[" + QByteArray("1,").repeated(5000) + "2]}");
     EXPECT_EQ(reader.progress(), 0);
     QStringList first;
     for (int i = 0; i < 6; ++i)

@@ -143,6 +143,25 @@ TEST_P(JsonReaders, UnknownKeysAndUnreadValuesArePassedOver)
     EXPECT_FALSE(r->hasErrors());
 }
 
+TEST_P(JsonReaders, AValueThatIsNoBlockOrArrayStaysForTheNextTag)
+{
+    AnyJsonReader r = reader("{\"font\":5,\"note\":\"n\"}");
+    ASSERT_TRUE(r->beginBlock());
+    int tag = 0;
+    ASSERT_TRUE(r->nextTag(tag));
+    EXPECT_EQ(tag, tagFont);
+    EXPECT_FALSE(r->beginBlock());
+    EXPECT_FALSE(r->beginArray());
+    ASSERT_TRUE(r->nextTag(tag));
+    EXPECT_EQ(tag, tagNote);
+    QString name;
+    r->readString(name);
+    EXPECT_EQ(name, "n");
+    EXPECT_FALSE(r->nextTag(tag));
+    r->endBlock();
+    EXPECT_FALSE(r->hasErrors());
+}
+
 TEST_P(JsonReaders, VariantsKeepTheirKeysAsWritten)
 {
     AnyJsonReader r = reader("{\"lib\":{\"id\":\"x\",\"label\":\"y\",\"objectType\":3,\"zzz\":[1,true,\"s\"]},"

@@ -1,54 +1,13 @@
-#include "model/preferences/Preferences.h"
+#include "PreferenceTestFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QSettings>
-#include <QStringList>
-#include <QTemporaryDir>
+#include "model/preferences/PreferenceValues.h"
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
-// A settings store of the test's own, and the keys announced while a case runs.
-class Preferences : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "model_preferences_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-        settingsFolder_ = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
-        QCoreApplication::setOrganizationName(QStringLiteral("MorvaneTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("Preferences"));
-    }
-
-    void SetUp() override
-    {
-        QSettings().clear();
-        connection_ = QObject::connect(mvPreferences::instance(), &mvPreferences::preferenceChanged,
-                                       [this](const QString &key) { announced.append(key); });
-    }
-
-    void TearDown() override { QObject::disconnect(connection_); }
-
-    static QVariant stored(const char *key) { return QSettings().value(QString::fromLatin1(key)); }
-
-    QStringList announced;
-
-private:
-    static std::unique_ptr<QTemporaryDir> settingsFolder_;
-    QMetaObject::Connection connection_;
-};
-
-std::unique_ptr<QTemporaryDir> Preferences::settingsFolder_;
+using Preferences = PreferenceTest;
 
 TEST_F(Preferences, ASetterWritesAndAnnouncesOnlyAChange)
 {
@@ -141,6 +100,23 @@ TEST_F(Preferences, OneObjectAndFixedAnswers)
               1);
     EXPECT_TRUE(mvPreferences::textBlockAlignmentCenter());
     EXPECT_EQ(removeBlanks(QStringLiteral(" Snap to\tgrid ")), QStringLiteral("Snapto\tgrid"));
+}
+
+TEST_F(Preferences, NameSchemeFollowsNewNamesAndDigitCase)
+{
+    struct Case {
+        int newNames;
+        bool upperDigits;
+        int notation;
+    };
+    const Case cases[] = {{1, true, 1}, {2, false, 2}, {3, false, 3}, {4, true, 4}, {4, false, 5}};
+    for (const Case &c : cases) {
+        pref::fontNewNames = c.newNames;
+        pref::fontUnicodeUppercase = c.upperDigits;
+        EXPECT_EQ(mvPreferences::unicodeNotation(), c.notation) << c.newNames << " " << c.upperDigits;
+    }
+    pref::fontNewNames = 1;
+    pref::fontUnicodeUppercase = true;
 }
 
 } // namespace

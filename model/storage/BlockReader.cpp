@@ -11,6 +11,8 @@
 #include <QTransform>
 #include <QVariant>
 
+#include <cmath>
+
 namespace blockreaderdetail {
 
 // Values outside Qt's enumerations keep the pen's default.
@@ -63,14 +65,17 @@ void BlockReader::readPen(QPen &pen)
         case tagMode: {
             double limit = 0;
             readReal(limit);
-            pen.setMiterLimit(limit);
+            if (std::isfinite(limit))
+                pen.setMiterLimit(limit);
             break;
         }
         case tagPenWidth:
         case tagMarkerKey: {
             double width = 0;
             readReal(width);
-            pen.setWidthF(width);
+            // Qt refuses negative widths; NaN fails the test too.
+            if (width >= 0)
+                pen.setWidthF(width);
             break;
         }
         case tagPenJoinStyle:

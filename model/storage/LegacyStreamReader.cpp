@@ -70,6 +70,8 @@ int LegacyStreamReader::readInt()
         for (int i = 0; i < count; ++i)
             magnitude |= quint32(takeByte()) << (8 * i);
     }
+    if (failed_)
+        return 0;
     return (first & 0x80) ? int(0u - magnitude) : int(magnitude);
 }
 
@@ -211,9 +213,12 @@ QPen LegacyStreamReader::readPen()
     int size = 0;
     while (readTagWithValue(tag, size)) {
         switch (tag) {
-        case -81:
-            pen.setWidthF(readReal());
+        case -81: {
+            const double width = readReal();
+            if (width >= 0)
+                pen.setWidthF(width);
             break;
+        }
         case -67:
             pen.setBrush(readBrush());
             break;

@@ -5,6 +5,10 @@
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/BlockWriter.h"
+#include "model/storage/LegacyStreamReader.h"
+#include "model/storage/XmlTextWriter.h"
+
+#include "brelmark/xml/XmlTree.h"
 
 #include <QVector>
 
@@ -57,6 +61,25 @@ public:
                 return false;
             }
         }
+        return true;
+    }
+
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &) const override
+    {
+        writer.addAttributeInt(&element, QStringLiteral("value"), value);
+    }
+
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &) override
+    {
+        if (const std::string *text = element.attribute("value"))
+            value = QString::fromStdString(*text).toInt();
+        return true;
+    }
+
+    // The older form holds one nested object record.
+    bool readLegacy(LegacyStreamReader &reader) override
+    {
+        link = reader.readObject();
         return true;
     }
 

@@ -98,6 +98,13 @@ protected:
         }
         if (reportedFailure)
             *reportedFailure = threw || reader.hasErrors();
+        // Damaged references can make nodes refer to each other in a ring.
+        for (const mvObject &object : context.readObjects) {
+            if (!object.isNull()) {
+                node(object).children.clear();
+                node(object).link = mvObject();
+            }
+        }
         return complete;
     }
 

@@ -20,7 +20,7 @@ void writeObjectBody(ObjectImpl &object, BlockWriter &writer, int type);
 // One object block of any type; null when no block opens or it is empty. Throws
 // StorageInfo::BlockParserException for a malformed block.
 mvObject readObject(BlockReader &reader);
-// One object block whose new objects are made of the given type.
+// One object block whose new objects are made of the given type (-1: as above).
 mvObject readObject(BlockReader &reader, int type);
 // The JSON form of both; type -1 for any type.
 mvObject readJsonObject(BlockReader &reader, int type);

@@ -189,6 +189,16 @@ protected:
         EXPECT_EQ(tag, expected);
     }
 
+    // The next block, which must carry the tag, read with the reader's operation.
+    template <class Value>
+    void readBlock(BlockReader &r, int expectedTag, void (BlockReader::*read)(Value &), Value &value)
+    {
+        expectTag(r, expectedTag);
+        ASSERT_TRUE(r.beginBlock());
+        (r.*read)(value);
+        r.endBlock();
+    }
+
     QByteArray bytes;
     StorageInfo context{StorageInfo::formatBinary};
     std::unique_ptr<BlockReaderXQC> reader_;
@@ -298,22 +308,10 @@ TEST_F(XqcRoundTrip, PensBrushesAndTransformsComeBack)
     QPen penRead;
     QBrush noBrush(Qt::red), patterned;
     QTransform transformRead;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readPen(penRead);
-    r.endBlock();
-    expectTag(r, 2);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(noBrush);
-    r.endBlock();
-    expectTag(r, 3);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(patterned);
-    r.endBlock();
-    expectTag(r, 4);
-    ASSERT_TRUE(r.beginBlock());
-    r.readTransform(transformRead);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readPen, penRead);
+    readBlock(r, 2, &BlockReader::readBrush, noBrush);
+    readBlock(r, 3, &BlockReader::readBrush, patterned);
+    readBlock(r, 4, &BlockReader::readTransform, transformRead);
     EXPECT_FALSE(r.hasErrors());
     EXPECT_EQ(penRead, pen);
     EXPECT_EQ(noBrush.style(), Qt::NoBrush);
@@ -340,21 +338,12 @@ TEST_F(XqcRoundTrip, PenAndBrushBlocksFillMissingFieldsWithDefaults)
     QPen pen;
     QBrush brush;
     QTransform transform;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readPen(pen);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readPen, pen);
     EXPECT_EQ(pen, QPen(QBrush(Qt::black), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     // Without a style a brush is solid.
-    expectTag(r, 2);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(brush);
-    r.endBlock();
+    readBlock(r, 2, &BlockReader::readBrush, brush);
     EXPECT_EQ(brush, QBrush(Qt::red, Qt::SolidPattern));
-    expectTag(r, 3);
-    ASSERT_TRUE(r.beginBlock());
-    r.readTransform(transform);
-    r.endBlock();
+    readBlock(r, 3, &BlockReader::readTransform, transform);
     EXPECT_EQ(transform, QTransform::fromTranslate(10, 20));
 }
 
@@ -366,10 +355,7 @@ TEST_F(XqcRoundTrip, GradientBrushesKeepTheirGradient)
     write([&](BlockWriter &w) { w.writeBrush(1, QBrush(gradient), false); });
     BlockReaderXQC &r = reader();
     QBrush brush;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(brush);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readBrush, brush);
     ASSERT_NE(brush.gradient(), nullptr);
     EXPECT_EQ(brush.style(), Qt::LinearGradientPattern);
     const auto *linear = static_cast<const QLinearGradient *>(brush.gradient());

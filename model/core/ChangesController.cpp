@@ -39,11 +39,17 @@ bool mvChangesController::isListed(const mvObject &object) const
 
 // Cycles
 
-template <class Signal> void mvChangesController::runCycle(bool propagate, Signal &&emitSignal, bool flushAtEnd)
+template <class Signal>
+void mvChangesController::runCycle(bool propagate, Signal &&emitSignal, bool flushAtEnd, bool refreshAloneFirst)
 {
     if (busy_)
         return;
     busy_ = true;
+    if (refreshAloneFirst) {
+        phase_ = Phase::BeforeUpdate;
+        emit beforeUpdate();
+        collectListed(false);
+    }
     phase_ = Phase::BeforeUpdate;
     emit beforeUpdate();
     collectListed(propagate);
@@ -227,19 +233,7 @@ void mvChangesController::onEeditActionFinished()
     slowSet_.clear();
     for (mvObject &object : slow)
         object.changed();
-    if (busy_)
-        return;
-    busy_ = true;
-    phase_ = Phase::BeforeUpdate;
-    emit beforeUpdate();
-    collectListed(false);
-    phase_ = Phase::BeforeUpdate;
-    emit beforeUpdate();
-    collectListed(true);
-    phase_ = Phase::Signalling;
-    emit signalPreview(false);
-    flushChanges();
-    endCycle();
+    runCycle(true, [this] { emit signalPreview(false); }, true, true);
 }
 
 void mvChangesController::onEditActionDelay()

@@ -68,7 +68,9 @@ public slots:
 
 private:
     enum class Phase { Idle, BeforeUpdate, Collecting, Signalling };
-    template <class Signal> void runCycle(bool propagate, Signal &&emitSignal, bool flushAtEnd);
+    // refreshAloneFirst: a first pass refreshes the listed objects without their referrers.
+    template <class Signal>
+    void runCycle(bool propagate, Signal &&emitSignal, bool flushAtEnd, bool refreshAloneFirst = false);
     void collectListed(bool propagate);
     void processReferrers(ObjectImpl *object, std::vector<mvObject> &list, std::vector<mvObject> &side,
                           std::unordered_set<ObjectImpl *> &seen);

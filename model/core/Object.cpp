@@ -25,6 +25,16 @@ mvObject::mvObject(const QVariant &value)
         impl_->addRef();
 }
 
+void mvObject::relinkWeak(ObjectImpl *object)
+{
+    ObjectLife *oldLife = life_;
+    life_ = object ? object->life() : nullptr;
+    if (life_)
+        life_->hold();
+    if (oldLife)
+        oldLife->drop();
+}
+
 // The new object is held before the old one is let go: the old one may own the new.
 void mvObject::rebind(ObjectImpl *object)
 {
@@ -32,12 +42,7 @@ void mvObject::rebind(ObjectImpl *object)
     if (object == old)
         return;
     if (isWeak()) {
-        ObjectLife *oldLife = life_;
-        life_ = object ? object->life() : nullptr;
-        if (life_)
-            life_->hold();
-        if (oldLife)
-            oldLife->drop();
+        relinkWeak(object);
         return;
     }
     impl_ = object;
@@ -70,11 +75,7 @@ void mvObject::attach(ObjectImpl *object)
     if (object == impl())
         return;
     if (isWeak()) {
-        if (life_)
-            life_->drop();
-        life_ = object ? object->life() : nullptr;
-        if (life_)
-            life_->hold();
+        relinkWeak(object);
         return;
     }
     impl_ = object;

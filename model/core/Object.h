@@ -132,6 +132,7 @@ private:
     template <class Operation> void withObject(Operation &&operation) const;
     inline void dropHeld();
     void rebind(ObjectImpl *object);
+    void relinkWeak(ObjectImpl *object);
 
     union {
         ObjectImpl *impl_ = nullptr; // strong handles

@@ -42,6 +42,11 @@ BlockWriterXQC::BlockWriterXQC(QByteArray *bytes, StorageInfo *context, Progress
 
 BlockWriterXQC::~BlockWriterXQC()
 {
+    // Blocks left open lose their content; nothing unwritten reaches the output.
+    if (!openBlocks_.empty()) {
+        used_ = openBlocks_.front();
+        openBlocks_.clear();
+    }
     flushTop();
     if (ownsStream_)
         delete stream_;

@@ -385,6 +385,18 @@ TEST_F(XqcRoundTrip, VariantTreesComeBackTyped)
     EXPECT_EQ(read.toMap().value(QStringLiteral("b")).toList().value(0).userType(), QMetaType::Bool);
 }
 
+TEST_F(XqcRoundTrip, BlocksLeftOpenLeaveNothingBehind)
+{
+    QByteArray bytes("kept");
+    {
+        BlockWriterXQC writer(&bytes, &context);
+        writer.writeIntAlways(1, 2);
+        writer.beginBlock(-1);
+        writer.writeStringAlways(3, QString(500, QLatin1Char('x')));
+    }
+    EXPECT_EQ(hex(bytes), hex(QByteArray("kept")) + " 79 7a");
+}
+
 TEST_F(XqcRoundTrip, AStreamWriterLeavesTheDeviceAfterItsData)
 {
     QByteArray stored;

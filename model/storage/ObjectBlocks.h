@@ -7,6 +7,7 @@
 
 class BlockReader;
 class BlockWriter;
+class LegacyStreamReader;
 class mvObject;
 class ObjectImpl;
 
@@ -26,3 +27,5 @@ mvObject readObject(BlockReader &reader, int type);
 mvObject readJsonObject(BlockReader &reader, int type);
 // The type of the object in the next block without making it.
 int peekObjectType(BlockReader &reader);
+// One object record of the older tagged stream.
+mvObject readLegacyObject(LegacyStreamReader &reader);

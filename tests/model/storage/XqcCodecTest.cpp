@@ -223,6 +223,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
         w.writeBytesAlways(-29, QByteArray("\0\1\2", 3));
         w.writeData(-30, "data", 4);
         w.writeImage(31, image);
+        w.writeImage(32, QImage());
         w.endBlock();
     });
     BlockReaderXQC &r = reader();
@@ -238,7 +239,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     QRectF rect;
     QString s;
     QByteArray bytesRead, data;
-    QImage img;
+    QImage img, nullImage(1, 1, QImage::Format_RGB32);
     expectTag(r, -20), r.readInt(i);
     expectTag(r, -21), r.readUInt(u);
     expectTag(r, -22), r.readUInt64(u64);
@@ -251,6 +252,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     expectTag(r, -29), r.readBytes(bytesRead);
     expectTag(r, -30), r.readData(data);
     expectTag(r, 31), r.readImage(img);
+    expectTag(r, 32), r.readImage(nullImage);
     EXPECT_TRUE(r.atBlockEnd());
     r.endBlock();
     EXPECT_FALSE(r.hasErrors()) << r.errors().join(QLatin1Char('\n')).toStdString();
@@ -266,6 +268,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     EXPECT_EQ(bytesRead, QByteArray("\0\1\2", 3));
     EXPECT_EQ(data, QByteArray("data"));
     EXPECT_EQ(img.convertToFormat(QImage::Format_ARGB32), image);
+    EXPECT_TRUE(nullImage.isNull());
 }
 
 TEST_F(XqcRoundTrip, AnEmptyBlockReadsAsAbsentAndUnreadContentIsSkipped)

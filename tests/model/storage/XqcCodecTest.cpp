@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QBrush>
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPen>
+#include <QTemporaryFile>
 #include <QTransform>
 #include <QVariant>
 
@@ -400,35 +402,42 @@ TEST_F(XqcRoundTrip, BlocksLeftOpenLeaveNothingBehind)
     EXPECT_EQ(hex(bytes), hex(QByteArray("kept")) + " 79 7a");
 }
 
-TEST_F(XqcRoundTrip, AStreamWriterLeavesTheDeviceAfterItsData)
+// Package files frame the block data with items of their own before and after it.
+TEST_F(XqcRoundTrip, StreamReadersLeaveTheDeviceJustAfterTheirData)
 {
-    QByteArray stored;
-    {
-        QDataStream out(&stored, QIODevice::WriteOnly);
-        out << qint32(8);
-        BlockWriterXQC writer(&out, &context);
-        writer.writeIntAlways(1, 300);
-        writer.beginBlock(2);
-        writer.writeIntAlways(3, 4);
-        writer.endBlock();
-        out << qint32(-1);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    for (QIODevice *device : {static_cast<QIODevice *>(&file), static_cast<QIODevice *>(&buffer)}) {
+        {
+            QDataStream out(device);
+            out << qint32(8);
+            BlockWriterXQC writer(&out, &context);
+            writer.writeIntAlways(1, 300);
+            writer.beginBlock(2);
+            writer.writeIntAlways(3, 4);
+            writer.endBlock();
+            out << qint32(-1);
+        }
+        device->seek(0);
+        QDataStream in(device);
+        qint32 version = 0, trailer = 0;
+        in >> version;
+        {
+            BlockReaderXQC reader(&in, &context);
+            int tag = 0, value = 0;
+            reader.nextTag(tag);
+            reader.readInt(value);
+            EXPECT_EQ(value, 300);
+            reader.nextTag(tag);
+            EXPECT_TRUE(reader.beginBlock());
+            reader.endBlock();
+        }
+        in >> trailer;
+        EXPECT_EQ(version, 8);
+        EXPECT_EQ(trailer, -1);
     }
-    QDataStream in(stored);
-    qint32 version = 0, trailer = 0;
-    in >> version;
-    {
-        BlockReaderXQC reader(&in, &context);
-        int tag = 0, value = 0;
-        reader.nextTag(tag);
-        reader.readInt(value);
-        EXPECT_EQ(value, 300);
-        reader.nextTag(tag);
-        EXPECT_TRUE(reader.beginBlock());
-        reader.endBlock();
-    }
-    in >> trailer;
-    EXPECT_EQ(version, 8);
-    EXPECT_EQ(trailer, -1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/storage/BlockReaderXQC.h"
 
 #include "model/storage/BlockTags.h"
+#include "model/storage/StreamImages.h"
 #include "model/storage/XqcNumbers.h"
 
 #include <QBuffer>
@@ -124,6 +125,8 @@ bool BlockReaderXQC::nextTag(int &tag)
 
 bool BlockReaderXQC::nextTagName(QString &name)
 {
+    if (failed_ || pos_ >= end_)
+        return false;
     const int tag = takeInt();
     setCurrentTag(tag);
     name = blockTagName(tag);
@@ -240,16 +243,12 @@ void BlockReaderXQC::readImage(QImage &image)
 {
     if (!beginBlock())
         return;
-    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data_ + pos_), int(end_ - pos_));
-    QDataStream imageStream(body);
-    imageStream.setVersion(streamVersion_);
-    imageStream.setByteOrder(bigEndian_ ? QDataStream::BigEndian : QDataStream::LittleEndian);
-    QImage read;
-    imageStream >> read;
-    if (imageStream.status() == QDataStream::Ok)
-        image = read;
-    else
-        addError(QStringLiteral("An image block could not be read"));
+    QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data_ + pos_), int(end_ - pos_));
+    QBuffer device(&body);
+    device.open(QIODevice::ReadOnly);
+    QString error;
+    if (!readStreamImage(&device, streamVersion_, bigEndian_, image, error))
+        addError(error);
     endBlock();
 }
 

@@ -11,50 +11,96 @@
 #include <QRectF>
 #include <QVariant>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace xqcwriterdetail {
+
+constexpr int lengthSlot = xqc::maxNumberBytes;
+
+} // namespace xqcwriterdetail
+
 BlockWriterXQC::BlockWriterXQC(QDataStream *stream, StorageInfo *context, ProgressNotifier *progress,
                                bool ownsStream)
     : BlockWriter(context, progress, kindBinary), stream_(stream), ownsStream_(ownsStream),
-      bigEndian_(stream->byteOrder() == QDataStream::BigEndian), out_(&top_)
+      bigEndian_(stream->byteOrder() == QDataStream::BigEndian), streamVersion_(stream->version()),
+      out_(&ownBuffer_)
 {
     if (context && context->formatKind == StorageInfo::formatBinary)
         addFlags(paletteIndices);
 }
 
 BlockWriterXQC::BlockWriterXQC(QByteArray *bytes, StorageInfo *context, ProgressNotifier *progress)
-    : BlockWriterXQC(new QDataStream(bytes, QIODevice::WriteOnly), context, progress, true)
+    : BlockWriter(context, progress, kindBinary), streamVersion_(QDataStream().version()), out_(bytes),
+      used_(bytes->size())
 {
+    if (context && context->formatKind == StorageInfo::formatBinary)
+        addFlags(paletteIndices);
 }
 
 BlockWriterXQC::~BlockWriterXQC()
 {
+    // Blocks left open lose their content; nothing unwritten reaches the output.
+    if (!openBlocks_.empty()) {
+        used_ = openBlocks_.front();
+        openBlocks_.clear();
+    }
     flushTop();
     if (ownsStream_)
         delete stream_;
 }
 
+void BlockWriterXQC::grow(int count)
+{
+    // A byte array holds less than 2 GB; past that there is no room, as for any allocation.
+    constexpr qint64 limit = std::numeric_limits<int>::max() - 64;
+    const qint64 needed = qint64(used_) + count;
+    if (needed > limit)
+        throw std::bad_alloc();
+    out_->resize(int(std::min(std::max<qint64>({needed, 2 * qint64(capacity_), 4096}), limit)));
+    base_ = out_->data();
+    capacity_ = out_->size();
+}
+
 void BlockWriterXQC::flushTop()
 {
-    if (depth_ == 0 && !top_.empty()) {
-        stream_->writeRawData(top_.data(), static_cast<int>(top_.size()));
-        top_.clear();
+    if (!openBlocks_.empty())
+        return;
+    if (stream_) {
+        if (used_ > 0)
+            stream_->writeRawData(base_, used_);
+        used_ = 0;
+    } else if (capacity_ > used_) {
+        // Shrinking keeps the allocation, so the next item grows in place.
+        out_->resize(used_);
+        capacity_ = used_;
     }
+}
+
+void BlockWriterXQC::putBytes(const char *bytes, int count)
+{
+    std::memcpy(room(count), bytes, size_t(count));
+    used_ += count;
 }
 
 void BlockWriterXQC::putInt(int value)
 {
-    xqc::appendCompactInt(*out_, value);
+    used_ += xqc::encodeCompactInt(room(xqc::maxNumberBytes), value);
 }
 
 void BlockWriterXQC::putReal(double value)
 {
-    reals_.append(*out_, value);
+    used_ += reals_.encode(room(xqc::maxNumberBytes), value);
 }
 
 void BlockWriterXQC::putUInt32(quint32 value)
 {
-    const char big[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    const char little[4] = {big[3], big[2], big[1], big[0]};
-    out_->append(bigEndian_ ? big : little, 4);
+    char *out = room(4);
+    for (int i = 0; i < 4; ++i)
+        out[i] = char(value >> (bigEndian_ ? 24 - 8 * i : 8 * i));
+    used_ += 4;
 }
 
 // As QDataStream writes them: byte length (0xFFFFFFFF for a null text), then UTF-16.
@@ -64,13 +110,16 @@ void BlockWriterXQC::putQString(const QString &text)
         putUInt32(0xFFFFFFFF);
         return;
     }
-    putUInt32(quint32(text.size()) * 2);
-    for (const QChar c : text) {
-        const ushort unit = c.unicode();
-        const char big[2] = {char(unit >> 8), char(unit & 0xFF)};
-        const char little[2] = {big[1], big[0]};
-        out_->append(bigEndian_ ? big : little, 2);
+    const int units = text.size();
+    putUInt32(quint32(units) * 2);
+    char *out = room(2 * units);
+    const ushort *utf16 = text.utf16();
+    const int high = bigEndian_ ? 0 : 1;
+    for (int i = 0; i < units; ++i) {
+        out[2 * i + high] = char(utf16[i] >> 8);
+        out[2 * i + 1 - high] = char(utf16[i] & 0xFF);
     }
+    used_ += 2 * units;
 }
 
 void BlockWriterXQC::putQByteArray(const QByteArray &bytes)
@@ -80,7 +129,7 @@ void BlockWriterXQC::putQByteArray(const QByteArray &bytes)
         return;
     }
     putUInt32(quint32(bytes.size()));
-    out_->append(bytes.constData(), static_cast<size_t>(bytes.size()));
+    putBytes(bytes.constData(), bytes.size());
 }
 
 void BlockWriterXQC::useContextPrecision()
@@ -225,7 +274,8 @@ void BlockWriterXQC::writeUChar(int tag, uchar value, uchar defaultValue)
     if (value == defaultValue)
         return;
     putInt(tag);
-    out_->push_back(char(value));
+    const char byte = char(value);
+    putBytes(&byte, 1);
     flushTop();
 }
 
@@ -320,7 +370,7 @@ void BlockWriterXQC::writeData(int tag, const char *data, int length)
         return;
     putInt(tag);
     putInt(length);
-    out_->append(data, size_t(length));
+    putBytes(data, length);
     flushTop();
 }
 
@@ -329,12 +379,12 @@ void BlockWriterXQC::writeImage(int tag, const QImage &image)
     QByteArray bytes;
     {
         QDataStream imageStream(&bytes, QIODevice::WriteOnly);
-        imageStream.setVersion(stream_->version());
-        imageStream.setByteOrder(stream_->byteOrder());
+        imageStream.setVersion(streamVersion_);
+        imageStream.setByteOrder(bigEndian_ ? QDataStream::BigEndian : QDataStream::LittleEndian);
         imageStream << image;
     }
     beginBlock(tag);
-    out_->append(bytes.constData(), size_t(bytes.size()));
+    putBytes(bytes.constData(), bytes.size());
     endBlock();
 }
 
@@ -347,22 +397,25 @@ void BlockWriterXQC::beginBlock(int tag)
 {
     if (tag > 0)
         putInt(tag);
-    if (pool_.size() <= size_t(depth_))
-        pool_.emplace_back();
-    out_ = &pool_[size_t(depth_)];
-    out_->clear();
-    ++depth_;
+    room(xqcwriterdetail::lengthSlot);
+    openBlocks_.push_back(used_);
+    used_ += xqcwriterdetail::lengthSlot;
 }
 
 void BlockWriterXQC::endBlock()
 {
-    if (depth_ == 0)
+    if (openBlocks_.empty())
         return;
-    --depth_;
-    const std::string &body = pool_[size_t(depth_)];
-    out_ = depth_ == 0 ? &top_ : &pool_[size_t(depth_ - 1)];
-    putInt(int(body.size()));
-    out_->append(body);
+    const int slot = openBlocks_.back();
+    openBlocks_.pop_back();
+    const int bodyStart = slot + xqcwriterdetail::lengthSlot;
+    const int bodyLength = used_ - bodyStart;
+    char length[xqc::maxNumberBytes];
+    const int lengthBytes = xqc::encodeCompactInt(length, bodyLength);
+    if (lengthBytes < xqcwriterdetail::lengthSlot)
+        std::memmove(base_ + slot + lengthBytes, base_ + bodyStart, size_t(bodyLength));
+    std::memcpy(base_ + slot, length, size_t(lengthBytes));
+    used_ = slot + lengthBytes + bodyLength;
     flushTop();
 }
 

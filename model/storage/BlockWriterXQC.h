@@ -5,23 +5,26 @@
 
 #include <QDataStream>
 
-#include <string>
-#include <vector>
+#include <QByteArray>
 
-class QByteArray;
+#include <vector>
 
 // The compact binary encoding of block trees (packages, history snapshots, clipboard
 // block data, clones). A block is its tag as a compact integer (none for tags <= 0),
 // its body length as a compact integer, and the body; an array's body starts with the
-// element count. Nested blocks are written into per-depth buffers kept for the writer's
-// lifetime, so a large tree allocates one buffer per nesting level; each block's bytes
-// are copied once into its parent. Everything outside blocks goes straight to the stream.
+// element count.
+//
+// All open blocks share one buffer, kept for the writer's lifetime. A block reserves
+// room for the longest length in front of its body; when it closes, the length goes
+// there and only a body shorter than 1912 bytes (whose length takes fewer bytes) moves
+// back. So every byte is written once and never copied into a parent, whatever the
+// depth. Whatever lies outside blocks reaches the output as soon as it is complete.
 class BlockWriterXQC : public BlockWriter {
 public:
     // Writes to a stream the caller opened; deletes it with the writer when ownsStream.
     BlockWriterXQC(QDataStream *stream, StorageInfo *context, ProgressNotifier *progress = nullptr,
                    bool ownsStream = false);
-    // Appends to the byte array.
+    // Appends to the byte array directly.
     BlockWriterXQC(QByteArray *bytes, StorageInfo *context, ProgressNotifier *progress = nullptr);
     ~BlockWriterXQC() override;
 
@@ -66,7 +69,7 @@ public:
     void endArray() override;
     void writeHref(int index) override;
 
-    int depth() const { return depth_; }
+    int depth() const { return int(openBlocks_.size()); }
 
 private:
     void useContextPrecision();
@@ -75,16 +78,31 @@ private:
     void putQString(const QString &text);
     void putQByteArray(const QByteArray &bytes);
     void putUInt32(quint32 value);
-    // Top-level bytes go to the stream as soon as an operation is complete.
+    void putBytes(const char *bytes, int count);
+    // Room for count more bytes at the write position.
+    char *room(int count)
+    {
+        if (count > capacity_ - used_)
+            grow(count);
+        return base_ + used_;
+    }
+    void grow(int count);
+    // Outside blocks, a stream gets the buffered bytes once an operation is complete,
+    // and a byte array is trimmed to what was written.
     void flushTop();
 
-    QDataStream *stream_;
-    bool ownsStream_;
-    bool bigEndian_;
+    QDataStream *stream_ = nullptr;
+    bool ownsStream_ = false;
+    bool bigEndian_ = true;
+    int streamVersion_;
     xqc::RealEncoder reals_;
-    // out_ is the innermost open block's buffer, or top_ outside blocks.
-    std::string top_;
-    std::string *out_;
-    std::vector<std::string> pool_;
-    int depth_ = 0;
+    // The byte array written to, or the buffer in front of the stream. Its size is the
+    // capacity while blocks are open; used_ bytes of it are written.
+    QByteArray ownBuffer_;
+    QByteArray *out_;
+    char *base_ = nullptr;
+    int used_ = 0;
+    int capacity_ = 0;
+    // Where each open block's length slot begins in out_.
+    std::vector<int> openBlocks_;
 };

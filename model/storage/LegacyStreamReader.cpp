@@ -2,6 +2,8 @@
 
 #include "model/core/Model.h"
 #include "model/core/ObjectImpl.h"
+#include "model/storage/ObjectBlocks.h"
+#include "model/storage/StreamImages.h"
 
 #include <QBrush>
 #include <QColor>
@@ -136,10 +138,11 @@ QString LegacyStreamReader::readString()
 QImage LegacyStreamReader::readImage()
 {
     QImage image;
-    if (failed_)
-        return image;
-    *stream_ >> image;
-    return ok() ? image : QImage();
+    QString error;
+    if (!failed_ && !readStreamImage(stream_->device(), stream_->version(),
+                                     stream_->byteOrder() == QDataStream::BigEndian, image, error))
+        fail(error);
+    return image;
 }
 
 QPointF LegacyStreamReader::readPoint()
@@ -263,4 +266,9 @@ QTransform LegacyStreamReader::readTransform()
             m[-24 - tag] = readReal();
     }
     return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+}
+
+mvObject readLegacyObject(LegacyStreamReader &reader)
+{
+    return reader.readObject();
 }

@@ -118,11 +118,19 @@ void writeObjectBody(ObjectImpl &object, BlockWriter &writer, int type)
 
 mvObject readObject(BlockReader &reader)
 {
+    return readObject(reader, -1);
+}
+
+// type -1 reads any type; a given type is made whatever the block stores, a failed read
+// of its fields throws, and a reference to no object read makes a new one.
+mvObject readObject(BlockReader &reader, int type)
+{
     using objectblocksdetail::Exception;
     const objectblocksdetail::ContextOrLocal contextHolder(reader.context());
     StorageInfo &context = *contextHolder;
     if (context.isJson())
-        return readJsonObject(reader, -1);
+        return readJsonObject(reader, type);
+    const bool typed = type >= 0;
     const int blockTag = reader.currentTag();
     if (!reader.beginBlock())
         return mvObject();
@@ -131,60 +139,28 @@ mvObject readObject(BlockReader &reader)
         return mvObject();
     }
     int tag = 0;
-    reader.nextTag(tag);
-    mvObject object;
-    if (tag == tagObjectType) {
-        int type = 0;
-        reader.readInt(type);
-        object = objectblocksdetail::makeObject(type == 0 ? blockTagToObjectType(blockTag) : type);
-        objectblocksdetail::appendRead(context, object);
-        if (!object.impl()->readBlock(reader))
-            object = mvObject();
-    } else if (tag == tagHref && context.formatKind == StorageInfo::formatIdentity) {
-        object = objectblocksdetail::identityObject(reader, context);
-    } else if (tag == tagHref) {
-        int index = -1;
-        reader.readInt(index);
-        if (index < 0 || index >= context.readObjects.size())
-            throw Exception(Exception::badReference, index);
-        object = context.readObjects.at(index);
-    } else {
-        throw Exception(Exception::badFirstTag, tag);
-    }
-    reader.endBlock();
-    return object;
-}
-
-mvObject readObject(BlockReader &reader, int type)
-{
-    using objectblocksdetail::Exception;
-    const objectblocksdetail::ContextOrLocal contextHolder(reader.context());
-    StorageInfo &context = *contextHolder;
-    if (context.isJson())
-        return readJsonObject(reader, type);
-    if (!reader.beginBlock())
-        return mvObject();
-    if (reader.atBlockEnd()) {
-        reader.endBlock();
-        return mvObject();
-    }
-    int tag = 0;
-    if (!reader.nextTag(tag))
+    if (!reader.nextTag(tag) && typed)
         throw Exception(Exception::readFailed);
     mvObject object;
     if (tag == tagObjectType) {
         int storedType = 0;
         reader.readInt(storedType);
-        object = objectblocksdetail::makeObject(type);
+        const int madeType = typed ? type : (storedType == 0 ? blockTagToObjectType(blockTag) : storedType);
+        object = objectblocksdetail::makeObject(madeType);
         objectblocksdetail::appendRead(context, object);
-        if (!object.impl()->readBlock(reader))
-            throw Exception(Exception::readFailed);
+        if (!object.impl()->readBlock(reader)) {
+            if (typed)
+                throw Exception(Exception::readFailed);
+            object = mvObject();
+        }
     } else if (tag == tagHref && context.formatKind == StorageInfo::formatIdentity) {
         object = objectblocksdetail::identityObject(reader, context);
     } else if (tag == tagHref) {
         int index = -1;
         reader.readInt(index);
         const bool known = index >= 0 && index < context.readObjects.size();
+        if (!known && !typed)
+            throw Exception(Exception::badReference, index);
         object = known ? context.readObjects.at(index) : objectblocksdetail::makeObject(type);
     } else {
         throw Exception(Exception::badFirstTag, tag);

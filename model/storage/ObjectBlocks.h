@@ -7,6 +7,7 @@
 
 class BlockReader;
 class BlockWriter;
+class LegacyStreamReader;
 class mvObject;
 class ObjectImpl;
 
@@ -20,9 +21,11 @@ void writeObjectBody(ObjectImpl &object, BlockWriter &writer, int type);
 // One object block of any type; null when no block opens or it is empty. Throws
 // StorageInfo::BlockParserException for a malformed block.
 mvObject readObject(BlockReader &reader);
-// One object block whose new objects are made of the given type.
+// One object block whose new objects are made of the given type (-1: as above).
 mvObject readObject(BlockReader &reader, int type);
 // The JSON form of both; type -1 for any type.
 mvObject readJsonObject(BlockReader &reader, int type);
 // The type of the object in the next block without making it.
 int peekObjectType(BlockReader &reader);
+// One object record of the older tagged stream.
+mvObject readLegacyObject(LegacyStreamReader &reader);

@@ -11,39 +11,51 @@ constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 constexpr int maxDigits = 15;
 
-void appendFloatForm(std::string &out, unsigned char sign, double value)
+// trunc(a + 0.5) for a >= 0; through an integer where it is exact, which is much
+// cheaper than the library call.
+double roundedHalfUp(double a)
+{
+    const double shifted = a + 0.5;
+    return shifted < 9.0e15 ? double(std::int64_t(shifted)) : std::trunc(shifted);
+}
+
+int floatForm(char *out, unsigned char sign, double value)
 {
     const float f = static_cast<float>(value);
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
-    const char bytes[5] = {static_cast<char>(sign | 0x70), static_cast<char>(bits & 0xFF),
-                           static_cast<char>((bits >> 8) & 0xFF), static_cast<char>((bits >> 16) & 0xFF),
-                           static_cast<char>(bits >> 24)};
-    out.append(bytes, 5);
+    out[0] = static_cast<char>(sign | 0x70);
+    out[1] = static_cast<char>(bits & 0xFF);
+    out[2] = static_cast<char>((bits >> 8) & 0xFF);
+    out[3] = static_cast<char>((bits >> 16) & 0xFF);
+    out[4] = static_cast<char>(bits >> 24);
+    return 5;
 }
 
 } // namespace
 
-void appendCompactInt(std::string &out, std::int32_t value)
+int encodeCompactInt(char *out, std::int32_t value)
 {
     if (value >= -120 && value <= 120) {
-        out.push_back(static_cast<char>(value + 120));
-        return;
+        out[0] = static_cast<char>(value + 120);
+        return 1;
     }
     const std::uint32_t magnitude =
         value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     if (magnitude <= 1911) {
         const std::uint32_t rest = magnitude - 120;
         const unsigned base = value < 0 ? 241 : 248;
-        const char bytes[2] = {static_cast<char>(base + rest / 256), static_cast<char>(rest % 256)};
-        out.append(bytes, 2);
-        return;
+        out[0] = static_cast<char>(base + rest / 256);
+        out[1] = static_cast<char>(rest % 256);
+        return 2;
     }
     const std::uint32_t bits = static_cast<std::uint32_t>(value);
-    const char bytes[5] = {static_cast<char>(0xFF), static_cast<char>(bits >> 24),
-                           static_cast<char>((bits >> 16) & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                           static_cast<char>(bits & 0xFF)};
-    out.append(bytes, 5);
+    out[0] = static_cast<char>(0xFF);
+    out[1] = static_cast<char>(bits >> 24);
+    out[2] = static_cast<char>((bits >> 16) & 0xFF);
+    out[3] = static_cast<char>((bits >> 8) & 0xFF);
+    out[4] = static_cast<char>(bits & 0xFF);
+    return 5;
 }
 
 void RealEncoder::setDigits(int digits)
@@ -52,34 +64,36 @@ void RealEncoder::setDigits(int digits)
     epsilon_ = 1.0 / powersOfTen[digits_];
 }
 
-void RealEncoder::append(std::string &out, double value) const
+int RealEncoder::encode(char *out, double value) const
 {
     const unsigned char sign = value < 0 ? 0x80 : 0;
     double a = std::fabs(value);
     int k = 0;
     // NaN fails every comparison, so it leaves the loop at once and takes the float form.
-    while (std::fabs(a - std::trunc(a + 0.5)) > epsilon_ && k < digits_) {
+    while (std::fabs(a - roundedHalfUp(a)) > epsilon_ && k < digits_) {
         a *= 10;
         ++k;
     }
     const double rounded = a + 0.5;
-    if (!(rounded < 2147483648.0)) {
-        appendFloatForm(out, sign, value);
-        return;
-    }
+    if (!(rounded < 2147483648.0))
+        return floatForm(out, sign, value);
     const std::uint32_t n = static_cast<std::uint32_t>(rounded);
     if (k == 0 && n < 64) {
-        out.push_back(static_cast<char>(sign | n));
-    } else if (k < 4 && n < 1024) {
-        const char bytes[2] = {static_cast<char>(sign | 0x40 | (k * 4) | (n / 256)), static_cast<char>(n % 256)};
-        out.append(bytes, 2);
-    } else if (k < 8 && n < 32768) {
-        const char bytes[3] = {static_cast<char>(sign | 0x60 | k), static_cast<char>(n / 256),
-                               static_cast<char>(n % 256)};
-        out.append(bytes, 3);
-    } else {
-        appendFloatForm(out, sign, value);
+        out[0] = static_cast<char>(sign | n);
+        return 1;
     }
+    if (k < 4 && n < 1024) {
+        out[0] = static_cast<char>(sign | 0x40 | (k * 4) | (n / 256));
+        out[1] = static_cast<char>(n % 256);
+        return 2;
+    }
+    if (k < 8 && n < 32768) {
+        out[0] = static_cast<char>(sign | 0x60 | k);
+        out[1] = static_cast<char>(n / 256);
+        out[2] = static_cast<char>(n % 256);
+        return 3;
+    }
+    return floatForm(out, sign, value);
 }
 
 bool readCompactInt(const unsigned char *data, std::size_t end, std::size_t &pos, std::int32_t &value)

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 // The variable-length number forms of the compact binary block format.
 //
@@ -15,14 +14,16 @@
 // back with single precision.
 namespace xqc {
 
-void appendCompactInt(std::string &out, std::int32_t value);
+// Both encoders write at most maxNumberBytes to out and answer how many they wrote.
+constexpr int maxNumberBytes = 5;
+int encodeCompactInt(char *out, std::int32_t value);
 
 // Writes reals with a number of decimal digits; 4 unless told otherwise.
 class RealEncoder {
 public:
     int digits() const { return digits_; }
     void setDigits(int digits);
-    void append(std::string &out, double value) const;
+    int encode(char *out, double value) const;
 
 private:
     int digits_ = 4;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QBrush>
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPen>
+#include <QTemporaryFile>
 #include <QTransform>
 #include <QVariant>
 
@@ -189,6 +191,16 @@ protected:
         EXPECT_EQ(tag, expected);
     }
 
+    // The next block, which must carry the tag, read with the reader's operation.
+    template <class Value>
+    void readBlock(BlockReader &r, int expectedTag, void (BlockReader::*read)(Value &), Value &value)
+    {
+        expectTag(r, expectedTag);
+        ASSERT_TRUE(r.beginBlock());
+        (r.*read)(value);
+        r.endBlock();
+    }
+
     QByteArray bytes;
     StorageInfo context{StorageInfo::formatBinary};
     std::unique_ptr<BlockReaderXQC> reader_;
@@ -213,6 +225,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
         w.writeBytesAlways(-29, QByteArray("\0\1\2", 3));
         w.writeData(-30, "data", 4);
         w.writeImage(31, image);
+        w.writeImage(32, QImage());
         w.endBlock();
     });
     BlockReaderXQC &r = reader();
@@ -228,7 +241,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     QRectF rect;
     QString s;
     QByteArray bytesRead, data;
-    QImage img;
+    QImage img, nullImage(1, 1, QImage::Format_RGB32);
     expectTag(r, -20), r.readInt(i);
     expectTag(r, -21), r.readUInt(u);
     expectTag(r, -22), r.readUInt64(u64);
@@ -241,6 +254,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     expectTag(r, -29), r.readBytes(bytesRead);
     expectTag(r, -30), r.readData(data);
     expectTag(r, 31), r.readImage(img);
+    expectTag(r, 32), r.readImage(nullImage);
     EXPECT_TRUE(r.atBlockEnd());
     r.endBlock();
     EXPECT_FALSE(r.hasErrors()) << r.errors().join(QLatin1Char('\n')).toStdString();
@@ -256,6 +270,7 @@ TEST_F(XqcRoundTrip, ValuesOfEveryKindComeBack)
     EXPECT_EQ(bytesRead, QByteArray("\0\1\2", 3));
     EXPECT_EQ(data, QByteArray("data"));
     EXPECT_EQ(img.convertToFormat(QImage::Format_ARGB32), image);
+    EXPECT_TRUE(nullImage.isNull());
 }
 
 TEST_F(XqcRoundTrip, AnEmptyBlockReadsAsAbsentAndUnreadContentIsSkipped)
@@ -298,22 +313,10 @@ TEST_F(XqcRoundTrip, PensBrushesAndTransformsComeBack)
     QPen penRead;
     QBrush noBrush(Qt::red), patterned;
     QTransform transformRead;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readPen(penRead);
-    r.endBlock();
-    expectTag(r, 2);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(noBrush);
-    r.endBlock();
-    expectTag(r, 3);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(patterned);
-    r.endBlock();
-    expectTag(r, 4);
-    ASSERT_TRUE(r.beginBlock());
-    r.readTransform(transformRead);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readPen, penRead);
+    readBlock(r, 2, &BlockReader::readBrush, noBrush);
+    readBlock(r, 3, &BlockReader::readBrush, patterned);
+    readBlock(r, 4, &BlockReader::readTransform, transformRead);
     EXPECT_FALSE(r.hasErrors());
     EXPECT_EQ(penRead, pen);
     EXPECT_EQ(noBrush.style(), Qt::NoBrush);
@@ -340,21 +343,12 @@ TEST_F(XqcRoundTrip, PenAndBrushBlocksFillMissingFieldsWithDefaults)
     QPen pen;
     QBrush brush;
     QTransform transform;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readPen(pen);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readPen, pen);
     EXPECT_EQ(pen, QPen(QBrush(Qt::black), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     // Without a style a brush is solid.
-    expectTag(r, 2);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(brush);
-    r.endBlock();
+    readBlock(r, 2, &BlockReader::readBrush, brush);
     EXPECT_EQ(brush, QBrush(Qt::red, Qt::SolidPattern));
-    expectTag(r, 3);
-    ASSERT_TRUE(r.beginBlock());
-    r.readTransform(transform);
-    r.endBlock();
+    readBlock(r, 3, &BlockReader::readTransform, transform);
     EXPECT_EQ(transform, QTransform::fromTranslate(10, 20));
 }
 
@@ -366,10 +360,7 @@ TEST_F(XqcRoundTrip, GradientBrushesKeepTheirGradient)
     write([&](BlockWriter &w) { w.writeBrush(1, QBrush(gradient), false); });
     BlockReaderXQC &r = reader();
     QBrush brush;
-    expectTag(r, 1);
-    ASSERT_TRUE(r.beginBlock());
-    r.readBrush(brush);
-    r.endBlock();
+    readBlock(r, 1, &BlockReader::readBrush, brush);
     ASSERT_NE(brush.gradient(), nullptr);
     EXPECT_EQ(brush.style(), Qt::LinearGradientPattern);
     const auto *linear = static_cast<const QLinearGradient *>(brush.gradient());
@@ -399,35 +390,54 @@ TEST_F(XqcRoundTrip, VariantTreesComeBackTyped)
     EXPECT_EQ(read.toMap().value(QStringLiteral("b")).toList().value(0).userType(), QMetaType::Bool);
 }
 
-TEST_F(XqcRoundTrip, AStreamWriterLeavesTheDeviceAfterItsData)
+TEST_F(XqcRoundTrip, BlocksLeftOpenLeaveNothingBehind)
 {
-    QByteArray stored;
+    QByteArray bytes("kept");
     {
-        QDataStream out(&stored, QIODevice::WriteOnly);
-        out << qint32(8);
-        BlockWriterXQC writer(&out, &context);
-        writer.writeIntAlways(1, 300);
-        writer.beginBlock(2);
-        writer.writeIntAlways(3, 4);
-        writer.endBlock();
-        out << qint32(-1);
+        BlockWriterXQC writer(&bytes, &context);
+        writer.writeIntAlways(1, 2);
+        writer.beginBlock(-1);
+        writer.writeStringAlways(3, QString(500, QLatin1Char('x')));
     }
-    QDataStream in(stored);
-    qint32 version = 0, trailer = 0;
-    in >> version;
-    {
-        BlockReaderXQC reader(&in, &context);
-        int tag = 0, value = 0;
-        reader.nextTag(tag);
-        reader.readInt(value);
-        EXPECT_EQ(value, 300);
-        reader.nextTag(tag);
-        EXPECT_TRUE(reader.beginBlock());
-        reader.endBlock();
+    EXPECT_EQ(hex(bytes), hex(QByteArray("kept")) + " 79 7a");
+}
+
+// Package files frame the block data with items of their own before and after it.
+TEST_F(XqcRoundTrip, StreamReadersLeaveTheDeviceJustAfterTheirData)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    for (QIODevice *device : {static_cast<QIODevice *>(&file), static_cast<QIODevice *>(&buffer)}) {
+        {
+            QDataStream out(device);
+            out << qint32(8);
+            BlockWriterXQC writer(&out, &context);
+            writer.writeIntAlways(1, 300);
+            writer.beginBlock(2);
+            writer.writeIntAlways(3, 4);
+            writer.endBlock();
+            out << qint32(-1);
+        }
+        device->seek(0);
+        QDataStream in(device);
+        qint32 version = 0, trailer = 0;
+        in >> version;
+        {
+            BlockReaderXQC reader(&in, &context);
+            int tag = 0, value = 0;
+            reader.nextTag(tag);
+            reader.readInt(value);
+            EXPECT_EQ(value, 300);
+            reader.nextTag(tag);
+            EXPECT_TRUE(reader.beginBlock());
+            reader.endBlock();
+        }
+        in >> trailer;
+        EXPECT_EQ(version, 8);
+        EXPECT_EQ(trailer, -1);
     }
-    in >> trailer;
-    EXPECT_EQ(version, 8);
-    EXPECT_EQ(trailer, -1);
 }
 
 } // namespace

@@ -177,6 +177,25 @@ TEST_F(XqcRobustness, CountsAndLengthsAreBoundedByTheBlock)
     }
 }
 
+TEST_F(XqcRobustness, ImagesTooLargeForMemoryAreRefused)
+{
+    // A PNG header claiming 100000 by 100000 pixels, behind the stream's non-null marker.
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc8");
+    // Tag 4, the body length, then the body.
+    QByteArray stream = QByteArray::fromHex("7c");
+    stream += char(120 + 4 + png.size());
+    stream += QByteArray::fromHex("00000001") + png;
+    StorageInfo context;
+    BlockReaderXQC reader(stream, &context);
+    int tag = 0;
+    reader.nextTag(tag);
+    QImage image(1, 1, QImage::Format_RGB32);
+    reader.readImage(image);
+    ASSERT_TRUE(reader.hasErrors());
+    EXPECT_TRUE(reader.errors().first().contains(QLatin1String("too large")));
+    EXPECT_EQ(image.size(), QSize(1, 1));
+}
+
 TEST_F(XqcRobustness, NestingIsLimited)
 {
     const int levels = BlockReaderXQC::maxDepth + 50;

@@ -41,14 +41,9 @@ void mvObject::rebind(ObjectImpl *object)
     ObjectImpl *old = impl();
     if (object == old)
         return;
-    if (isWeak()) {
-        relinkWeak(object);
-        return;
-    }
-    impl_ = object;
-    if (object)
-        object->addRef();
-    if (old && old->dropRef())
+    const bool weak = isWeak();
+    attach(object);
+    if (!weak && old && old->dropRef())
         ObjectImpl::destroy(old);
 }
 

@@ -1,6 +1,8 @@
 #include "model/contours/ContourImpl.h"
 #include "model/contours/NodeImpl.h"
 
+#include "brelmark/geometry/curves/Tolerances.h"
+
 ConcreteNodeImpl::~ConcreteNodeImpl()
 {
     owner.reset();
@@ -45,7 +47,6 @@ QString ConcreteNodeImpl::tag() const
 bool ConcreteNodeImpl::isEqual(const mvObject &other) const
 {
     const NodeImpl *node = dynamic_cast<const NodeImpl *>(other.impl());
-    // QPointF's equality is the fuzzy one: relative 1e-12, absolute 1e-12 against zero.
-    return node && other.typeId() == ModelType::Node && node->position == position &&
-           node->state == state;
+    return node && other.typeId() == ModelType::Node && bm::fuzzyEqual(node->position.x(), position.x()) &&
+           bm::fuzzyEqual(node->position.y(), position.y()) && node->state == state;
 }

@@ -12,7 +12,7 @@ NodeImpl::NodeImpl(const QPointF &position_, int state_)
 void NodeImpl::moveBy(const QPointF &offset, bool round)
 {
     position += offset;
-    if (round && node_rounding::switchOn())
+    if (round && coordinateRoundingSwitch())
         position = node_rounding::rounded(position);
 }
 

@@ -2,11 +2,13 @@
 
 #include "model/contours/NodeRounding.h"
 
+#include "brelmark/geometry/curves/Tolerances.h"
+
 void mvNode::setPosition(const QPointF &position, bool round)
 {
     NodeImpl *node = nodeImpl();
     QPointF p = position;
-    if (round && node_rounding::switchOn())
+    if (round && coordinateRoundingSwitch())
         p = node_rounding::rounded(p);
     node->position = node_rounding::snapped(p);
 }
@@ -19,9 +21,7 @@ void mvNode::setXY(double x, double y, bool round)
 void mvNode::setX(double x, bool round)
 {
     const double current = nodeImpl()->position.x();
-    // Fuzzy as QPointF compares: relative 1e-12, and absolute against zero.
-    const bool same = (x == 0 || current == 0) ? qFuzzyIsNull(x - current) : qFuzzyCompare(x, current);
-    if (same)
+    if (bm::fuzzyEqual(x, current))
         return;
     setPosition(QPointF(x, nodeImpl()->position.y()), round);
 }
@@ -33,7 +33,7 @@ void mvNode::setY(double y, bool round)
 
 void mvNode::round()
 {
-    if (node_rounding::switchOn())
+    if (coordinateRoundingSwitch())
         nodeImpl()->position = node_rounding::rounded(nodeImpl()->position);
 }
 

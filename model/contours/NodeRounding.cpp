@@ -24,11 +24,6 @@ double snappedCoordinate(double v)
 
 } // namespace
 
-bool switchOn()
-{
-    return true;
-}
-
 QPointF rounded(const QPointF &point)
 {
     return QPointF(roundedCoordinate(point.x()), roundedCoordinate(point.y()));

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/geometry/CoordinateRounding.h"
+
 #include <QPointF>
 
-// How node edits round: half away from zero, only while the process-wide rounding
-// switch is on; near-integer snapping works whatever the switch says.
+// How node edits round: half away from zero, only while coordinateRoundingSwitch() is
+// on; near-integer snapping works whatever the switch says.
 namespace node_rounding {
 
-bool switchOn();
 // Both coordinates half away from zero.
 QPointF rounded(const QPointF &point);
 // Each coordinate within 1e-5 of a whole number becomes that number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -14,10 +15,13 @@ public:
 
     ContourSegment() = default;
     explicit ContourSegment(const CurveEx &curve);
+    // A record over a temporary would outlive the points it reads.
+    explicit ContourSegment(const CurveEx &&) = delete;
     ContourSegment(const ContourSegment &other);
     ContourSegment &operator=(const ContourSegment &other);
 
     void reset(const CurveEx &curve);
+    void reset(const CurveEx &&) = delete;
     void setPoints(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3);
 
     int count() const { return count_; }
@@ -48,8 +52,32 @@ public:
     // The points a split at t adds: one for a line, five for a cubic.
     void splitPoints(double t, QPointF *out, int &outCount) const;
 
+    // Nearest point of the segment to p, searched per monotonic piece; false when no piece
+    // converged (distance then holds 1e10).
+    bool nearestParam(const QPointF &p, double &t, double &distance, double tolerance);
+    // Nearest crossing with the horizontal (vertical) line through p, within 10 units of p.
+    bool nearestParamHorizontal(const QPointF &p, double &t, double &distance) const;
+    bool nearestParamVertical(const QPointF &p, double &t, double &distance) const;
+    // Whether p lies closer than radius; t and distance are written once p passed the box test.
+    bool nearestWithin(const QPointF &p, double &t, double &distance, double radius);
+    bool nearestOnPiece(const QPointF &p, QPointF a, QPointF b, double ta, double tb, double &t, double &distance,
+                        double tolerance) const;
+
+    // Same kind and the same points, forwards or backwards.
+    bool sameCurve(const CurveEx &other) const;
+    // Crossings with another segment, appended to the lists given; the flags clear them first.
+    // Coincident segments give none. Returns the number found.
+    int intersect(const CurveEx &other, QList<QPointF> *points, QList<double> *params, QList<double> *otherParams,
+                  bool clearPoints = false, bool clearParams = false, bool clearOtherParams = false) const;
+
 private:
+    struct CrossingLists;
+
     QPointF derivativeAt(double t) const;
+    bool nearestCrossing(const QPointF &p, const QPointF &l0, const QPointF &l1, double &t, double &distance) const;
+    int intersectLine(const CurveEx &line, CrossingLists &lists) const;
+    int intersectPiece(const QPointF *cubic, const ContourSegment &other, double lo, double hi, CrossingLists &lists,
+                       double tolerance, int depth) const;
 
     const QPointF *points_ = ownPoints_;
     QPointF ownPoints_[4];

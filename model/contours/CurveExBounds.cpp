@@ -1,6 +1,7 @@
 #include "model/contours/CurveEx.h"
 
 #include "brelmark/geometry/curves/Curve.h"
+#include "model/geometry/DevicePixels.h"
 
 #include <QTransform>
 
@@ -15,8 +16,6 @@ bm::Curve toCubic(const QPointF &a, const QPointF &b, const QPointF &c, const QP
 }
 
 bool insideSpan(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
-
-double roundAway(double v) { return v > 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); }
 
 } // namespace curve_detail
 
@@ -60,10 +59,8 @@ void CurveEx::snapToDevicePixels(bool enabled, const QTransform &tx)
     if (!enabled)
         return;
     const QTransform inverse = tx.inverted();
-    for (int i = 0; i < countPoints && i < 4; ++i) {
-        const QPointF device = tx.map(points[i]);
-        points[i] = inverse.map(QPointF(curve_detail::roundAway(device.x()), curve_detail::roundAway(device.y())));
-    }
+    for (int i = 0; i < countPoints && i < 4; ++i)
+        points[i] = snapToDevicePixel(points[i], tx, &inverse);
 }
 
 double CurveEx::nearestSpecialParam(double t, bool withInflections) const

@@ -1,5 +1,7 @@
 #include "model/contours/CurveEx.h"
 
+#include "model/geometry/PlanarConstructions.h"
+
 #include <QLineF>
 
 #include <cmath>
@@ -27,17 +29,6 @@ double signedAngle(const QLineF &from, const QLineF &to)
 {
     const double angle = from.angleTo(to);
     return angle > 180 ? angle - 360 : angle;
-}
-
-bool intersectInfiniteLines(const QPointF &a0, const QPointF &a1, const QPointF &b0, const QPointF &b1, QPointF &out)
-{
-    const QPointF da = a1 - a0, db = b1 - b0;
-    const double denominator = da.x() * db.y() - da.y() * db.x();
-    if (std::fabs(denominator) < 1e-9)
-        return false;
-    const QPointF w = b0 - a0;
-    out = a0 + da * ((w.x() * db.y() - w.y() * db.x()) / denominator);
-    return true;
 }
 
 } // namespace curve_detail
@@ -80,7 +71,7 @@ bool CurveEx::improve(double curvature)
     if ((alpha1 > 0 && alpha2 > 0) || (alpha1 < 0 && alpha2 < 0))
         return false; // an S-shaped segment has no single handle crossing to balance around
     QPointF crossing;
-    if (!curve_detail::intersectInfiniteLines(p[0], p[1], p[3], p[2], crossing))
+    if (!lineIntersection(p[0], p[1], p[3], p[2], crossing))
         return false;
     const auto same = [](const QPointF &a, const QPointF &b) { return a.x() == b.x() && a.y() == b.y(); };
     if (same(crossing, p[0]) || same(crossing, p[3]))

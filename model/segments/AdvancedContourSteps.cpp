@@ -1,5 +1,6 @@
 #include "model/segments/AdvancedContour.h"
 
+#include "model/geometry/VectorAngles.h"
 #include "model/segments/ContourSegmentWalk.h"
 
 #include <cmath>
@@ -8,16 +9,6 @@ namespace advanced_contour_detail {
 
 constexpr int kOnOrOff = NodeType::On | NodeType::Off;
 constexpr double kTangentStep = 1e-5;
-
-// Angle of the vector p - q in radians, within [-pi/2, 3pi/2).
-double angleTo(const QPointF &p, const QPointF &q)
-{
-    const double dx = p.x() - q.x(), dy = p.y() - q.y();
-    if (dx == 0)
-        return dy > 0 ? M_PI / 2 : -M_PI / 2;
-    const double angle = std::atan(dy / dx);
-    return dx < 0 ? angle + M_PI : angle;
-}
 
 } // namespace advanced_contour_detail
 
@@ -127,7 +118,7 @@ double AdvancedContourImpl::tangentAngleAt(double x, const QTransform &view)
     if (!pointAt(after, pointAfterX))
         pointAfterX = QPointF();
     // Against the direction of travel: from just after x back to just before it.
-    return advanced_contour_detail::angleTo(view.map(pointBeforeX), view.map(pointAfterX));
+    return angleTo(view.map(pointBeforeX), view.map(pointAfterX));
 }
 
 double AdvancedContourImpl::tangentAngleAt(const mvNode &node, const QTransform &view)
@@ -145,11 +136,11 @@ double AdvancedContourImpl::normalAngleAt(int index) const
     int terms = 0;
     QPointF neighbour;
     if (contour_.getPrevPoint(index, neighbour, NodeType::AnyNodeMask)) {
-        sum += advanced_contour_detail::angleTo(p, neighbour);
+        sum += angleTo(p, neighbour);
         ++terms;
     }
     if (contour_.getNextPoint(index, neighbour, NodeType::AnyNodeMask)) {
-        sum += advanced_contour_detail::angleTo(p, neighbour);
+        sum += angleTo(p, neighbour);
         ++terms;
     }
     return terms == 0 ? 0 : sum / terms;

@@ -1,6 +1,7 @@
 #include "model/segments/LineCrossings.h"
 
 #include "model/contours/CurveEx.h"
+#include "model/geometry/PlanarConstructions.h"
 #include "model/geometry/RootSolvers.h"
 
 #include <QLineF>
@@ -48,13 +49,6 @@ double snapUnitParam(double t)
 
 namespace line_crossing_detail {
 
-// Position of a point along the line, measured on the line's dominant axis.
-double paramAlongLine(const QPointF &q, const QPointF &l0, const QPointF &l1)
-{
-    const QPointF d = l1 - l0;
-    return std::fabs(d.x()) > std::fabs(d.y()) ? (q.x() - l0.x()) / d.x() : (q.y() - l0.y()) / d.y();
-}
-
 double cubicCoordinate(double a, double b, double c, double d, double t) { return ((a * t + b) * t + c) * t + d; }
 
 // Distance from q to the segment l0 -> l1, and the fraction of q's projection along it.
@@ -76,7 +70,7 @@ int crossLineWithLine(const QPointF &a0, const QPointF &a1, const QPointF &l0, c
     QPointF point;
     if (QLineF(a0, a1).intersects(QLineF(l0, l1), &point) != QLineF::BoundedIntersection)
         return 0;
-    hits.add(point, paramAlongLine(point, a0, a1), paramAlongLine(point, l0, l1));
+    hits.add(point, paramAlongSegment(a0, a1, point), paramAlongSegment(l0, l1, point));
     return 1;
 }
 
@@ -119,7 +113,7 @@ int intersectCubicWithLine(const QPointF *cubic, const QPointF &l0, const QPoint
             continue;
         const QPointF point(line_crossing_detail::cubicCoordinate(a.x(), b.x(), c.x(), d.x(), t),
                             line_crossing_detail::cubicCoordinate(a.y(), b.y(), c.y(), d.y(), t));
-        const double s = snapUnitParam(line_crossing_detail::paramAlongLine(point, l0, l1));
+        const double s = snapUnitParam(paramAlongSegment(l0, l1, point));
         if (bounded && (s < 0 || s > 1))
             continue;
         hits.add(point, t, s);
@@ -175,7 +169,7 @@ int intersectQuadraticWithLine(const QPointF *quadratic, const QPointF &l0, cons
         if (u < 0 || u > 1)
             continue;
         const QPointF q = p0 + linear * u + square * (u * u);
-        const double v = line_crossing_detail::paramAlongLine(q, l0, l1);
+        const double v = paramAlongSegment(l0, l1, q);
         if (v <= 0 || v > 1)
             continue;
         hits.add(q, u, v);

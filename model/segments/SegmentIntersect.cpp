@@ -1,6 +1,7 @@
 #include "model/segments/ContourSegment.h"
 
 #include "model/contours/CurveEx.h"
+#include "model/geometry/PlanarConstructions.h"
 #include "model/segments/LineCrossings.h"
 
 #include <QLineF>
@@ -142,12 +143,9 @@ int ContourSegment::intersectLine(const CurveEx &line, CrossingLists &lists) con
     LineHits hits;
     if (count_ == 2) {
         // Infinite lines: the parameters may lie outside 0..1.
-        const QPointF a = points_[1] - points_[0], b = l1 - l0, w = l0 - points_[0];
-        const double det = a.x() * b.y() - a.y() * b.x();
-        if (std::fabs(det) <= 1e-12)
+        double t = 0, u = 0;
+        if (!lineIntersectionParams(points_[0], points_[1], l0, l1, t, u))
             return 0;
-        const double t = (w.x() * b.y() - w.y() * b.x()) / det;
-        const double u = (w.x() * a.y() - w.y() * a.x()) / det;
         lists.record(line.pointAt(u), t, u);
         return 1;
     }

@@ -80,6 +80,9 @@ struct CurveEx {
     bool smooth(const CurveEx &prev) const;
     bool extremum(const CurveEx &prev) const;
     bool improve(double curvature = 1.0);
+    // Refits the handles at the joint with next (this segment's end) by a Hobby fit through
+    // this segment's start, the joint and next's end; complete refits the outer handles too.
+    void smoothCurvature(CurveEx &next, bool complete);
     bool containsChord(const CurveEx &other) const;
 
 private:

@@ -258,3 +258,25 @@ TEST(BoundsAccumulator, StartsAtTheFirstPoint)
     EXPECT_EQ(acc.x2, 5);
     EXPECT_EQ(acc.y2, 9);
 }
+
+TEST(CurveEx, SmoothCurvatureLevelsTheJointOfASymmetricArch)
+{
+    CurveEx left = cubic({0, 0}, {0, 30}, {30, 50}, {50, 50});
+    CurveEx right = cubic({50, 50}, {80, 60}, {100, 20}, {100, 0});
+    left.smoothCurvature(right, false);
+    // The circle through (0,0), (50,50), (100,0) is level at its top.
+    EXPECT_NEAR(left.points[2].y(), 50, 1e-9);
+    EXPECT_NEAR(right.points[1].y(), 50, 1e-9);
+    EXPECT_LT(left.points[2].x(), 50);
+    EXPECT_NEAR(right.points[1].x() - 50, 50 - left.points[2].x(), 1e-9);
+    EXPECT_EQ(left.points[1], QPointF(0, 30)); // outer handles only when complete
+    EXPECT_EQ(right.points[2], QPointF(100, 20));
+
+    CurveEx a = cubic({0, 0}, {0, 30}, {30, 50}, {50, 50});
+    CurveEx b = cubic({50, 50}, {80, 60}, {100, 30}, {100, 0});
+    a.smoothCurvature(b, true);
+    EXPECT_NEAR(a.points[1].x(), 0, 1e-9); // still leaving straight up
+    EXPECT_GT(a.points[1].y(), 0);
+    EXPECT_NEAR(b.points[2].x(), 100, 1e-9);
+    EXPECT_NEAR(a.points[1].y(), b.points[2].y(), 1e-9); // mirror images
+}

@@ -22,9 +22,9 @@ void BoundsAccumulator::addPoint(const QPointF &p)
     empty = false;
 }
 
-CurveEx::CurveEx(const QPointF *source, int count) : countPoints(count)
+CurveEx::CurveEx(const QPointF *source, int count) : countPoints(count >= 0 && count <= 4 ? count : 0)
 {
-    std::copy(source, source + std::clamp(count, 0, 4), points);
+    std::copy(source, source + countPoints, points);
     updateBRect();
 }
 

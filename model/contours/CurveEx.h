@@ -53,7 +53,7 @@ struct CurveEx {
     const QPointF &bcp1() const { return points[secondHandleSlot()]; }
     QPointF &bcp1() { return points[secondHandleSlot()]; }
     QPointF bcv0() const { return points[1] - points[0]; }
-    QPointF bcv1() const { return p1() - points[countPoints >= 2 ? countPoints - 2 : 0]; }
+    QPointF bcv1() const { return p1() - points[slot(countPoints - 2)]; }
 
     QPointF pointAt(double t) const;
 
@@ -86,7 +86,9 @@ struct CurveEx {
     bool containsChord(const CurveEx &other) const;
 
 private:
-    int lastSlot() const { return countPoints >= 1 ? countPoints - 1 : 0; }
+    // The fields are public: a count written out of range must not reach past the points.
+    static int slot(int index) { return index < 0 ? 0 : index > 3 ? 3 : index; }
+    int lastSlot() const { return slot(countPoints - 1); }
     int firstHandleSlot() const { return countPoints >= 3 ? 1 : 0; }
-    int secondHandleSlot() const { return countPoints >= 3 ? countPoints - 2 : 1; }
+    int secondHandleSlot() const { return countPoints >= 3 ? slot(countPoints - 2) : 1; }
 };

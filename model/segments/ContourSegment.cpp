@@ -26,7 +26,8 @@ ContourSegment &ContourSegment::operator=(const ContourSegment &other)
 void ContourSegment::reset(const CurveEx &curve)
 {
     points_ = curve.points;
-    count_ = curve.countPoints;
+    // A count outside the point slots reads as an empty record.
+    count_ = curve.countPoints >= 0 && curve.countPoints <= 4 ? curve.countPoints : 0;
     splitCount_ = 0;
 }
 

@@ -183,3 +183,16 @@ TEST(ContourSegment, CopiesOfLoosePointsReadTheirOwnCopy)
     EXPECT_EQ(copy.pointAt(0.5), QPointF(5, 7.5));
     EXPECT_EQ(copy.controlRect(), QRectF(0, 0, 10, 10));
 }
+
+TEST(ContourSegment, CountsBeyondThePointSlotsReadAsEmpty)
+{
+    CurveEx curve = makeCurve({{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    for (int count : {-1, 5, 1000}) {
+        curve.countPoints = count;
+        const ContourSegment segment(curve);
+        EXPECT_EQ(segment.count(), 0);
+        EXPECT_EQ(segment.pointAt(0.5), QPointF(1, 2));
+        EXPECT_EQ(curve.p1(), count < 0 ? QPointF(1, 2) : QPointF(7, 8));
+        EXPECT_EQ(CurveEx(curve.points, count).countPoints, 0);
+    }
+}

@@ -1,0 +1,164 @@
+#include "model/contours/ContourTextEntry.h"
+
+#include "model/contours/ContourTextNumber.h"
+#include "model/contours/ContourTextTokens.h"
+#include "model/contours/NodeNameText.h"
+
+#include <QDebug>
+
+namespace contourtextentry {
+
+constexpr quint16 kTypeMask = 0x0007;
+constexpr quint16 kOn = 0x0001;
+constexpr quint16 kOff = 0x0002;
+constexpr quint16 kCurve = 0x0004;
+constexpr quint16 kSmartAngle = 0x4000;
+// Selected and preview: view state, not content.
+constexpr quint16 kUnwrittenBits = 0x0060;
+
+struct SuffixMarker {
+    quint16 bit;
+    const char *text;
+};
+
+constexpr SuffixMarker kSuffixMarkers[] = {
+    {0x0008, " s"}, {0x2000, " h"}, {0x1000, " g2"}, {0x0100, " sx"}, {0x0200, " sy"},
+};
+
+QString pairText(const QPointF &point)
+{
+    return formatTextNumber(point.x()) + QLatin1Char(' ') + formatTextNumber(point.y());
+}
+
+void appendSuffixes(QString &text, const ContourTextNode &node, quint16 state)
+{
+    for (const SuffixMarker &marker : kSuffixMarkers) {
+        if (state & marker.bit)
+            text += QLatin1String(marker.text);
+    }
+    if (state & kSmartAngle)
+        text += QStringLiteral(" {r:%1}").arg(formatTextNumber(node.hasRadius ? node.radius : 0.0));
+    if (!node.name.isEmpty())
+        text += QStringLiteral(" {n:'%1'}").arg(encodeNodeName(node.name));
+}
+
+// The entry state while parsing: the node being filled and what the entry's final node gets.
+struct EntryParse {
+    ContourTextNode open;
+    std::vector<double> numbers;
+    quint16 finalType = kOn;
+    quint16 finalFlags = 0;
+    std::vector<ContourTextNode> made;
+};
+
+void takeNumber(EntryParse &parse, double value)
+{
+    parse.numbers.push_back(value);
+    if (parse.numbers.size() < 3)
+        return;
+    parse.open.position = QPointF(parse.numbers[0], parse.numbers[1]);
+    parse.open.state = kCurve;
+    parse.made.push_back(parse.open);
+    parse.open = ContourTextNode();
+    parse.numbers.erase(parse.numbers.begin(), parse.numbers.begin() + 2);
+}
+
+bool takeToken(EntryParse &parse, const ContourTextToken &token, QString *error)
+{
+    switch (token.kind) {
+    case ContourTextToken::number:
+        takeNumber(parse, token.value);
+        break;
+    case ContourTextToken::offMarker:
+        parse.finalType = kOff;
+        break;
+    case ContourTextToken::curveMarker:
+        parse.finalType = kCurve;
+        break;
+    case ContourTextToken::flagMarker:
+        parse.finalFlags |= token.bits;
+        break;
+    case ContourTextToken::radius:
+        parse.open.radius = token.value;
+        parse.open.hasRadius = true;
+        parse.finalFlags |= kSmartAngle;
+        break;
+    case ContourTextToken::name:
+        parse.open.name = decodeNodeName(token.text);
+        break;
+    case ContourTextToken::strangeBraces:
+        qDebug() << "strange expression:" << token.text;
+        break;
+    case ContourTextToken::outOfRange:
+        if (error)
+            *error = QStringLiteral("Node text holds a number out of range: %1").arg(token.text.left(32));
+        return false;
+    case ContourTextToken::word:
+        break;
+    }
+    return true;
+}
+
+} // namespace contourtextentry
+
+QStringList nodeEntryTexts(const std::vector<ContourTextNode> &nodes, bool pretty)
+{
+    using namespace contourtextentry;
+    const QString separator = pretty ? QStringLiteral("  ") : QStringLiteral(" ");
+    QStringList entries;
+    QString text;
+    int pendingHandles = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const ContourTextNode &node = nodes[i];
+        const quint16 state = node.state & ~kUnwrittenBits;
+        const quint16 type = state & kTypeMask;
+        if (!text.isEmpty())
+            text += separator;
+        if (type == kOn || type == kOff) {
+            text += pairText(node.position);
+            if (type == kOff)
+                text += QLatin1String(" o");
+            pendingHandles = 0;
+        } else {
+            if (type == kCurve && pendingHandles < 2)
+                text += pairText(node.position);
+            if (type == kCurve && (state & ~kTypeMask) != 0) {
+                text += QLatin1String(" c");
+                pendingHandles = 0;
+            } else {
+                if (type == kCurve)
+                    ++pendingHandles;
+                if (pendingHandles > 0 && i + 1 < nodes.size())
+                    continue;
+                if (pendingHandles > 0)
+                    text += QLatin1String(" c");
+            }
+        }
+        appendSuffixes(text, node, state);
+        entries.append(text);
+        text.clear();
+    }
+    return entries;
+}
+
+bool parseNodeEntry(QStringView entry, std::vector<ContourTextNode> &nodes, QString *error)
+{
+    using namespace contourtextentry;
+    if (entry.size() > kMaxContourTextEntryLength) {
+        if (error)
+            *error = QStringLiteral("Node text longer than %1 characters").arg(kMaxContourTextEntryLength);
+        return false;
+    }
+    EntryParse parse;
+    for (const ContourTextToken &token : tokenizeNodeEntry(entry)) {
+        if (!takeToken(parse, token, error))
+            return false;
+    }
+    if (parse.numbers.size() == 2) {
+        parse.open.position = QPointF(parse.numbers[0], parse.numbers[1]);
+        parse.open.state = parse.finalType | parse.finalFlags;
+        parse.made.push_back(parse.open);
+    }
+    nodes.insert(nodes.end(), parse.made.begin(), parse.made.end());
+    return true;
+}

@@ -30,7 +30,7 @@ QString pairText(const QPointF &point)
     return formatTextNumber(point.x()) + QLatin1Char(' ') + formatTextNumber(point.y());
 }
 
-void appendSuffixes(QString &text, const ContourTextNode &node, quint16 state)
+void appendSuffixes(QString &text, const ContourNodeRecord &node, quint16 state)
 {
     for (const SuffixMarker &marker : kSuffixMarkers) {
         if (state & marker.bit)
@@ -44,11 +44,11 @@ void appendSuffixes(QString &text, const ContourTextNode &node, quint16 state)
 
 // The entry state while parsing: the node being filled and what the entry's final node gets.
 struct EntryParse {
-    ContourTextNode open;
+    ContourNodeRecord open;
     std::vector<double> numbers;
     quint16 finalType = kOn;
     quint16 finalFlags = 0;
-    std::vector<ContourTextNode> made;
+    std::vector<ContourNodeRecord> made;
 };
 
 void takeNumber(EntryParse &parse, double value)
@@ -59,7 +59,7 @@ void takeNumber(EntryParse &parse, double value)
     parse.open.position = QPointF(parse.numbers[0], parse.numbers[1]);
     parse.open.state = kCurve;
     parse.made.push_back(parse.open);
-    parse.open = ContourTextNode();
+    parse.open = ContourNodeRecord();
     parse.numbers.erase(parse.numbers.begin(), parse.numbers.begin() + 2);
 }
 
@@ -101,7 +101,7 @@ bool takeToken(EntryParse &parse, const ContourTextToken &token, QString *error)
 
 } // namespace contourtextentry
 
-QStringList nodeEntryTexts(const std::vector<ContourTextNode> &nodes, bool pretty)
+QStringList nodeEntryTexts(const std::vector<ContourNodeRecord> &nodes, bool pretty)
 {
     using namespace contourtextentry;
     const QString separator = pretty ? QStringLiteral("  ") : QStringLiteral(" ");
@@ -109,7 +109,7 @@ QStringList nodeEntryTexts(const std::vector<ContourTextNode> &nodes, bool prett
     QString text;
     int pendingHandles = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const ContourTextNode &node = nodes[i];
+        const ContourNodeRecord &node = nodes[i];
         const quint16 state = node.state & ~kUnwrittenBits;
         const quint16 type = state & kTypeMask;
         if (!text.isEmpty())
@@ -141,7 +141,7 @@ QStringList nodeEntryTexts(const std::vector<ContourTextNode> &nodes, bool prett
     return entries;
 }
 
-bool parseNodeEntry(QStringView entry, std::vector<ContourTextNode> &nodes, QString *error)
+bool parseNodeEntry(QStringView entry, std::vector<ContourNodeRecord> &nodes, QString *error)
 {
     using namespace contourtextentry;
     if (entry.size() > kMaxContourTextEntryLength) {

@@ -1,5 +1,6 @@
 #include "model/contours/ContourTextTokens.h"
 
+#include "model/contours/ContourFormLimits.h"
 #include "model/contours/ContourTextNumber.h"
 
 #include <QVector>
@@ -34,7 +35,7 @@ ContourTextToken bracesToken(QStringView part)
         token.kind = ContourTextToken::name;
         token.text = pieces[1].toString().remove(QLatin1Char('\''));
     } else if (key == QLatin1String("r") && parseTextNumber(pieces[1], token.value)) {
-        token.kind = std::fabs(token.value) <= kContourTextCoordinateLimit ? ContourTextToken::radius
+        token.kind = std::fabs(token.value) <= kMaxFormCoordinate ? ContourTextToken::radius
                                                                            : ContourTextToken::outOfRange;
     }
     return token;
@@ -60,7 +61,7 @@ ContourTextToken plainToken(QStringView part)
         }
     }
     if (parseTextNumber(part, token.value))
-        token.kind = std::fabs(token.value) <= kContourTextCoordinateLimit ? ContourTextToken::number
+        token.kind = std::fabs(token.value) <= kMaxFormCoordinate ? ContourTextToken::number
                                                                            : ContourTextToken::outOfRange;
     return token;
 }

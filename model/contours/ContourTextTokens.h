@@ -32,8 +32,5 @@ struct ContourTextToken {
     QString text;
 };
 
-// Magnitudes above this are no glyph coordinates.
-constexpr double kContourTextCoordinateLimit = 1e8;
-
 // Splits at blanks (any white space; runs count as one) and classifies each part.
 std::vector<ContourTextToken> tokenizeNodeEntry(QStringView entry);

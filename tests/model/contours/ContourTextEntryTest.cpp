@@ -8,25 +8,25 @@
 
 namespace {
 
-ContourTextNode textNode(double x, double y, quint16 state, const QString &name = QString())
+ContourNodeRecord textNode(double x, double y, quint16 state, const QString &name = QString())
 {
-    ContourTextNode node;
+    ContourNodeRecord node;
     node.position = QPointF(x, y);
     node.state = state;
     node.name = name;
     return node;
 }
 
-std::vector<ContourTextNode> parsed(const QString &entry)
+std::vector<ContourNodeRecord> parsed(const QString &entry)
 {
-    std::vector<ContourTextNode> nodes;
+    std::vector<ContourNodeRecord> nodes;
     EXPECT_TRUE(parseNodeEntry(entry, nodes));
     return nodes;
 }
 
 TEST(ContourTextEntry, WritesOneEntryPerNodeOrCubicSegment)
 {
-    const std::vector<ContourTextNode> nodes = {
+    const std::vector<ContourNodeRecord> nodes = {
         textNode(0, 0, 0x0009),   textNode(100, 0, 0x0004), textNode(150, 50, 0x0004),
         textNode(150.5, 100, 0x0001, QStringLiteral("top")), textNode(0, 100, 0x0002),
     };
@@ -38,7 +38,7 @@ TEST(ContourTextEntry, WritesOneEntryPerNodeOrCubicSegment)
 
 TEST(ContourTextEntry, WritesMarkersInOrderAndLeavesOutViewState)
 {
-    ContourTextNode corner = textNode(5, 6, 0x0001 | 0x0008 | 0x2000 | 0x1000 | 0x0100 | 0x0200 | 0x4000 | 0x0020 | 0x0040);
+    ContourNodeRecord corner = textNode(5, 6, 0x0001 | 0x0008 | 0x2000 | 0x1000 | 0x0100 | 0x0200 | 0x4000 | 0x0020 | 0x0040);
     corner.radius = 12.5;
     corner.hasRadius = true;
     corner.name = QStringLiteral("two words");
@@ -50,10 +50,10 @@ TEST(ContourTextEntry, WritesTrailingAndFlaggedHandles)
 {
     // Handles that close the contour end in " c"; a handle with a flag of its own stands
     // alone with its pending partner.
-    const std::vector<ContourTextNode> trailing = {textNode(0, 0, 1), textNode(10, 0, 1), textNode(10, 5, 4),
+    const std::vector<ContourNodeRecord> trailing = {textNode(0, 0, 1), textNode(10, 0, 1), textNode(10, 5, 4),
                                                    textNode(0, 5, 4)};
     EXPECT_EQ(nodeEntryTexts(trailing, false), QStringList({"0 0", "10 0", "10 5 0 5 c"}));
-    const std::vector<ContourTextNode> flagged = {textNode(0, 0, 1), textNode(1, 2, 4), textNode(3, 4, 0x1004),
+    const std::vector<ContourNodeRecord> flagged = {textNode(0, 0, 1), textNode(1, 2, 4), textNode(3, 4, 0x1004),
                                                   textNode(5, 6, 1)};
     EXPECT_EQ(nodeEntryTexts(flagged, false), QStringList({"0 0", "1 2 3 4 c g2", "5 6"}));
 }
@@ -79,7 +79,7 @@ TEST(ContourTextEntry, ParsesEntries)
         {"1 2 {r:x}", {{{1, 2}, 0x0001}}},
     };
     for (const auto &c : cases) {
-        const std::vector<ContourTextNode> nodes = parsed(QString::fromLatin1(c.entry));
+        const std::vector<ContourNodeRecord> nodes = parsed(QString::fromLatin1(c.entry));
         ASSERT_EQ(nodes.size(), c.nodes.size()) << c.entry;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             EXPECT_EQ(nodes[i].position, c.nodes[i].first) << c.entry << " node " << i;
@@ -90,7 +90,7 @@ TEST(ContourTextEntry, ParsesEntries)
 
 TEST(ContourTextEntry, ParsesRadiusAndNames)
 {
-    const std::vector<ContourTextNode> corner = parsed(QStringLiteral("10 20 {r:15}"));
+    const std::vector<ContourNodeRecord> corner = parsed(QStringLiteral("10 20 {r:15}"));
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].state, 0x4001);
     EXPECT_TRUE(corner[0].hasRadius);
@@ -107,7 +107,7 @@ TEST(ContourTextEntry, ParsesRadiusAndNames)
         {"1 2 {n:'%C3%A9'}", "\xC3\xA9"},
     };
     for (const auto &c : names) {
-        const std::vector<ContourTextNode> nodes = parsed(QString::fromLatin1(c.entry));
+        const std::vector<ContourNodeRecord> nodes = parsed(QString::fromLatin1(c.entry));
         ASSERT_EQ(nodes.size(), 1u);
         EXPECT_EQ(nodes[0].name, QString::fromUtf8(c.name)) << c.entry;
     }
@@ -117,7 +117,7 @@ TEST(ContourTextEntry, RefusesOverlongEntriesAndHugeNumbers)
 {
     for (const QString &entry : {QStringLiteral("1e9 0"), QStringLiteral("0 0 {r:-1e12}"),
                                  QString(kMaxContourTextEntryLength + 1, QLatin1Char('1'))}) {
-        std::vector<ContourTextNode> nodes;
+        std::vector<ContourNodeRecord> nodes;
         QString error;
         EXPECT_FALSE(parseNodeEntry(entry, nodes, &error));
         EXPECT_TRUE(nodes.empty());
@@ -136,7 +136,7 @@ TEST(ContourTextEntry, FuzzedEntriesNeverCrash)
         const int flips = static_cast<int>(random() % 4);
         for (int f = 0; f < flips && !entry.isEmpty(); ++f)
             entry[static_cast<int>(random() % entry.size())] = QChar(static_cast<ushort>(random() % 0x80));
-        std::vector<ContourTextNode> nodes;
+        std::vector<ContourNodeRecord> nodes;
         parseNodeEntry(entry, nodes);
         EXPECT_LE(nodes.size(), static_cast<std::size_t>(entry.size() / 2 + 1));
     }

@@ -128,12 +128,21 @@ bool readCompactInt(const unsigned char *data, std::size_t end, std::size_t &pos
 
 bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &pos, float &value)
 {
+    double exact = 0;
+    if (!readCompactReal(data, end, pos, exact))
+        return false;
+    value = static_cast<float>(exact);
+    return true;
+}
+
+bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &pos, double &value)
+{
     if (pos >= end)
         return false;
     const unsigned b = data[pos];
     const double sign = (b & 0x80) ? -1.0 : 1.0;
     if (!(b & 0x40)) {
-        value = static_cast<float>(sign * (b & 0x3F));
+        value = sign * (b & 0x3F);
         pos += 1;
         return true;
     }
@@ -141,7 +150,7 @@ bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &po
         if (end - pos < 2)
             return false;
         const unsigned n = (b & 3) * 256 + data[pos + 1];
-        value = static_cast<float>(sign * n / powersOfTen[(b / 4) & 7]);
+        value = sign * n / powersOfTen[(b / 4) & 7];
         pos += 2;
         return true;
     }
@@ -149,7 +158,7 @@ bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &po
         if (end - pos < 3)
             return false;
         const unsigned n = data[pos + 1] * 256u + data[pos + 2];
-        value = static_cast<float>(sign * n / powersOfTen[b & 0x0F]);
+        value = sign * n / powersOfTen[b & 0x0F];
         pos += 3;
         return true;
     }
@@ -157,7 +166,9 @@ bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &po
         return false;
     const std::uint32_t bits = std::uint32_t(data[pos + 1]) | (std::uint32_t(data[pos + 2]) << 8) |
                                (std::uint32_t(data[pos + 3]) << 16) | (std::uint32_t(data[pos + 4]) << 24);
-    std::memcpy(&value, &bits, sizeof value);
+    float single;
+    std::memcpy(&single, &bits, sizeof single);
+    value = single;
     pos += 5;
     return true;
 }

@@ -35,5 +35,8 @@ private:
 bool readCompactInt(const unsigned char *data, std::size_t end, std::size_t &pos,
                     std::int32_t &value);
 bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &pos, float &value);
+// The same without the single-precision step: a scaled integer comes back as the
+// nearest double to mantissa / 10^k, so deltas such as 0.1 add up exactly as written.
+bool readCompactReal(const unsigned char *data, std::size_t end, std::size_t &pos, double &value);
 
 } // namespace xqc

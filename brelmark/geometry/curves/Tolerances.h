@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 // The fixed absolute tolerances of the outline geometry, in font units.
 namespace bm {
 
@@ -9,5 +12,15 @@ constexpr double kRetractedHandleTolerance = 0.1; // handles sitting on their no
 constexpr double kFlatnessTolerance = 0.1;        // curves that count as straight
 constexpr double kLineDeterminantTolerance = 1e-9; // lines that count as parallel
 constexpr int kFuzzyUlps = 4;                     // units in the last place for fuzzy points
+constexpr double kFuzzyTolerance = 1e-12;         // relative equality of values, absolute at zero
+
+// Equal within a relative 1e-12; a zero on either side makes the comparison absolute.
+inline bool fuzzyEqual(double a, double b)
+{
+    const double gap = std::fabs(a - b);
+    if (a == 0 || b == 0)
+        return gap <= kFuzzyTolerance;
+    return gap <= kFuzzyTolerance * std::min(std::fabs(a), std::fabs(b));
+}
 
 } // namespace bm

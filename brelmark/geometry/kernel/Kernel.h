@@ -264,6 +264,9 @@ bool bm_segment_sidePoints(const bm_segment &s, bm_point *left, bm_point *right,
 
 double bm_cbrt(double x);
 int bm_solveQuadratic(double a, double b, double c, double out[3]);
+// Real roots of a*t^3 + b*t^2 + c*t + d = 0, unordered; answers how many were written. A double
+// root is written twice (also when rounding has pushed it slightly off the real axis); with
+// a single real root out[1] and out[2] hold the real and imaginary parts of the other two.
 int bm_solveCubic(double a, double b, double c, double d, double out[3]);
 
 int bm_crossSign(double ax, double ay, double bx, double by);

@@ -69,11 +69,19 @@ int bm_solveCubic(double a, double b, double c, double d, double out[3])
         out[2] = 2 * h * (-0.5 * cs + s3 / 2 * sn) - f;
         return 3;
     }
-    if (disc > 0) {
+    // A discriminant within the rounding noise of its terms belongs to a double root; so
+    // does a pair whose imaginary part is negligible.
+    const double qNoise = 1e-15 * (std::fabs(d / a) + std::fabs(c / a * f) + 2 * std::fabs(f * f * f));
+    const double pNoise = 1e-15 * (std::fabs(c / a) + std::fabs(b / a * f));
+    if (disc > 2 * std::fabs(q) * qNoise + 3 * p * p * pNoise) {
         const double root = std::sqrt(disc);
         const double u = bm_cbrt(root - q), w = bm_cbrt(-q - root);
         out[0] = u + w - f;
         out[1] = -(u + w) / 2 - f;
+        if (std::fabs(u - w) < 1e-9 * std::max(1.0, std::fabs(u))) {
+            out[2] = out[1];
+            return 3;
+        }
         out[2] = (u - w) * s3 / 2;
         return 1;
     }

@@ -103,6 +103,11 @@ TEST(KernelSegmentRoots, Cubic)
         {1, 0, 0, 0, 2, {0, 0}},  // zero, then the quadratic t^2 = 0 once
         {1, 0, 0, -8, 1, {2}},    // one real root and a complex pair
         {1, -3, 3, -1, 3, {1, 1, 1}},
+        {1, -4, 5, -2, 3, {1, 1, 2}},
+        // Rounding leaves these discriminants slightly positive; the double root is kept.
+        {1, -1.1, 0.19, -0.009, 3, {0.1, 0.1, 0.9}},
+        {1, -0.65, 0.14, -0.01, 3, {0.2, 0.2, 0.25}},
+        {1, -2.9, 2.8, -0.9, 3, {0.9, 1, 1}},
     };
     for (const auto &c : cases) {
         double roots[3];

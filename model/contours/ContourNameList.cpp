@@ -1,6 +1,6 @@
 #include "model/contours/ContourNameList.h"
 
-#include "model/contours/ContourFormLimits.h"
+#include "model/contours/NodeTypes.h"
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/BlockWriter.h"
@@ -17,7 +17,7 @@ bool readNameEntryTags(BlockReader &reader, QMap<int, QString> &names, int &inde
         } else if (tag == tagName) {
             QString name;
             reader.readText(name);
-            if (index >= 0 && index < kMaxFormContourNodes)
+            if (index >= 0 && index < kMaxContourNodes)
                 names.insert(index, name);
             index = -1;
         } else if (tag == noBlockTag && depth == 0) {

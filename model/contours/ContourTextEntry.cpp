@@ -3,18 +3,14 @@
 #include "model/contours/ContourTextNumber.h"
 #include "model/contours/ContourTextTokens.h"
 #include "model/contours/NodeNameText.h"
+#include "model/contours/NodeTypes.h"
 
 #include <QDebug>
 
 namespace contourtextentry {
 
-constexpr quint16 kTypeMask = 0x0007;
-constexpr quint16 kOn = 0x0001;
-constexpr quint16 kOff = 0x0002;
-constexpr quint16 kCurve = 0x0004;
-constexpr quint16 kSmartAngle = 0x4000;
-// Selected and preview: view state, not content.
-constexpr quint16 kUnwrittenBits = 0x0060;
+// View state, not content.
+constexpr quint16 kUnwrittenBits = NodeKind::Selected | NodeKind::Preview;
 
 struct SuffixMarker {
     quint16 bit;
@@ -22,12 +18,13 @@ struct SuffixMarker {
 };
 
 constexpr SuffixMarker kSuffixMarkers[] = {
-    {0x0008, " s"}, {0x2000, " h"}, {0x1000, " g2"}, {0x0100, " sx"}, {0x0200, " sy"},
+    {NodeKind::Smooth, " s"},         {NodeKind::Hobby, " h"},         {NodeKind::G2, " g2"},
+    {NodeKind::InterpolatedX, " sx"}, {NodeKind::InterpolatedY, " sy"},
 };
 
-QString pairText(const QPointF &point)
+QString pairText(const ContourNodeRecord &node)
 {
-    return formatTextNumber(point.x()) + QLatin1Char(' ') + formatTextNumber(point.y());
+    return formatTextNumber(node.x) + QLatin1Char(' ') + formatTextNumber(node.y);
 }
 
 void appendSuffixes(QString &text, const ContourNodeRecord &node, quint16 state)
@@ -36,8 +33,8 @@ void appendSuffixes(QString &text, const ContourNodeRecord &node, quint16 state)
         if (state & marker.bit)
             text += QLatin1String(marker.text);
     }
-    if (state & kSmartAngle)
-        text += QStringLiteral(" {r:%1}").arg(formatTextNumber(node.hasRadius ? node.radius : 0.0));
+    if (state & NodeKind::SmartAngle)
+        text += QStringLiteral(" {r:%1}").arg(formatTextNumber(node.radius));
     if (!node.name.isEmpty())
         text += QStringLiteral(" {n:'%1'}").arg(encodeNodeName(node.name));
 }
@@ -46,8 +43,8 @@ void appendSuffixes(QString &text, const ContourNodeRecord &node, quint16 state)
 struct EntryParse {
     ContourNodeRecord open;
     std::vector<double> numbers;
-    quint16 finalType = kOn;
-    quint16 finalFlags = 0;
+    int finalType = NodeType::On;
+    int finalFlags = 0;
     std::vector<ContourNodeRecord> made;
 };
 
@@ -56,8 +53,9 @@ void takeNumber(EntryParse &parse, double value)
     parse.numbers.push_back(value);
     if (parse.numbers.size() < 3)
         return;
-    parse.open.position = QPointF(parse.numbers[0], parse.numbers[1]);
-    parse.open.state = kCurve;
+    parse.open.x = parse.numbers[0];
+    parse.open.y = parse.numbers[1];
+    parse.open.state = NodeType::Curve;
     parse.made.push_back(parse.open);
     parse.open = ContourNodeRecord();
     parse.numbers.erase(parse.numbers.begin(), parse.numbers.begin() + 2);
@@ -70,18 +68,17 @@ bool takeToken(EntryParse &parse, const ContourTextToken &token, QString *error)
         takeNumber(parse, token.value);
         break;
     case ContourTextToken::offMarker:
-        parse.finalType = kOff;
+        parse.finalType = NodeType::Off;
         break;
     case ContourTextToken::curveMarker:
-        parse.finalType = kCurve;
+        parse.finalType = NodeType::Curve;
         break;
     case ContourTextToken::flagMarker:
         parse.finalFlags |= token.bits;
         break;
     case ContourTextToken::radius:
         parse.open.radius = token.value;
-        parse.open.hasRadius = true;
-        parse.finalFlags |= kSmartAngle;
+        parse.finalFlags |= NodeKind::SmartAngle;
         break;
     case ContourTextToken::name:
         parse.open.name = decodeNodeName(token.text);
@@ -111,22 +108,22 @@ QStringList nodeEntryTexts(const std::vector<ContourNodeRecord> &nodes, bool pre
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const ContourNodeRecord &node = nodes[i];
         const quint16 state = node.state & ~kUnwrittenBits;
-        const quint16 type = state & kTypeMask;
+        const int type = state & NodeType::AnyNodeMask;
         if (!text.isEmpty())
             text += separator;
-        if (type == kOn || type == kOff) {
-            text += pairText(node.position);
-            if (type == kOff)
+        if (type == NodeType::On || type == NodeType::Off) {
+            text += pairText(node);
+            if (type == NodeType::Off)
                 text += QLatin1String(" o");
             pendingHandles = 0;
         } else {
-            if (type == kCurve && pendingHandles < 2)
-                text += pairText(node.position);
-            if (type == kCurve && (state & ~kTypeMask) != 0) {
+            if (type == NodeType::Curve && pendingHandles < 2)
+                text += pairText(node);
+            if (type == NodeType::Curve && (state & ~NodeType::AnyNodeMask) != 0) {
                 text += QLatin1String(" c");
                 pendingHandles = 0;
             } else {
-                if (type == kCurve)
+                if (type == NodeType::Curve)
                     ++pendingHandles;
                 if (pendingHandles > 0 && i + 1 < nodes.size())
                     continue;
@@ -155,8 +152,9 @@ bool parseNodeEntry(QStringView entry, std::vector<ContourNodeRecord> &nodes, QS
             return false;
     }
     if (parse.numbers.size() == 2) {
-        parse.open.position = QPointF(parse.numbers[0], parse.numbers[1]);
-        parse.open.state = parse.finalType | parse.finalFlags;
+        parse.open.x = parse.numbers[0];
+        parse.open.y = parse.numbers[1];
+        parse.open.state = static_cast<quint16>(parse.finalType | parse.finalFlags);
         parse.made.push_back(parse.open);
     }
     nodes.insert(nodes.end(), parse.made.begin(), parse.made.end());

@@ -2,6 +2,7 @@
 
 #include "model/contours/ContourFormLimits.h"
 #include "model/contours/ContourTextNumber.h"
+#include "model/contours/NodeTypes.h"
 
 #include <QVector>
 
@@ -15,7 +16,8 @@ struct FlagMarkerName {
 };
 
 constexpr FlagMarkerName kFlagMarkers[] = {
-    {"s", 0x0008}, {"h", 0x2000}, {"g2", 0x1000}, {"sx", 0x0100}, {"sy", 0x0200},
+    {"s", NodeKind::Smooth},         {"h", NodeKind::Hobby},          {"g2", NodeKind::G2},
+    {"sx", NodeKind::InterpolatedX}, {"sy", NodeKind::InterpolatedY},
 };
 
 ContourTextToken bracesToken(QStringView part)

@@ -2,28 +2,28 @@
 
 #include "model/contours/ContourFormLimits.h"
 #include "model/contours/ContourTextNumber.h"
+#include "model/contours/NodeTypes.h"
 #include "model/storage/XmlTextWriter.h"
 
 #include "brelmark/xml/XmlTree.h"
+
+#include <QPointF>
 
 #include <cmath>
 #include <string>
 
 namespace contourxmlnodes {
 
-constexpr quint16 kXmlTypeMask = 0x0007;
-constexpr quint16 kXmlOff = 0x0002;
-constexpr quint16 kXmlCurve = 0x0004;
-constexpr quint16 kXmlSmartAngle = 0x4000;
-
 struct FlagAttribute {
     const char *name;
-    quint16 bit;
+    int bit;
 };
 
 // In the order written; "radius" goes after the first three.
 constexpr FlagAttribute kFlagAttributes[] = {
-    {"smooth", 0x0008}, {"hobby", 0x2000}, {"g2", 0x1000}, {"interp_x", 0x0100}, {"interp_y", 0x0200},
+    {"smooth", NodeKind::Smooth},          {"hobby", NodeKind::Hobby},
+    {"g2", NodeKind::G2},                  {"interp_x", NodeKind::InterpolatedX},
+    {"interp_y", NodeKind::InterpolatedY},
 };
 constexpr int kFlagsBeforeRadius = 3;
 constexpr int kFlagCount = 5;
@@ -39,7 +39,7 @@ void appendDelta(XmlTextNode &element, XmlTextWriter &writer, const char *name, 
     readBack += delta;
 }
 
-void appendFlags(XmlTextNode &element, XmlTextWriter &writer, int first, int end, quint16 state)
+void appendFlags(XmlTextNode &element, XmlTextWriter &writer, int first, int end, int state)
 {
     for (int i = first; i < end; ++i) {
         if (state & kFlagAttributes[i].bit)
@@ -56,14 +56,14 @@ double attributeNumber(const bm::XmlElement &element, const char *name)
     return value;
 }
 
-quint16 readState(const bm::XmlElement &element)
+int readState(const bm::XmlElement &element)
 {
     const std::string *type = element.attribute("type");
-    quint16 state = 1;
+    int state = NodeType::On;
     if (type && *type == "off")
-        state = kXmlOff;
+        state = NodeType::Off;
     else if (type && *type == "curve")
-        state = kXmlCurve;
+        state = NodeType::Curve;
     for (const FlagAttribute &flag : kFlagAttributes) {
         if (element.attribute(flag.name))
             state |= flag.bit;
@@ -78,12 +78,12 @@ bool readNode(const bm::XmlElement &element, QPointF &sum, ContourNodeRecord &no
         error = QStringLiteral("Contour node at line %1 lies out of range").arg(element.line);
         return false;
     }
-    node.position = sum;
-    node.state = readState(element);
+    node.x = sum.x();
+    node.y = sum.y();
+    node.state = static_cast<quint16>(readState(element));
     if (element.attribute("radius")) {
         node.radius = attributeNumber(element, "radius");
-        node.hasRadius = true;
-        node.state |= kXmlSmartAngle;
+        node.state |= NodeKind::SmartAngle;
     }
     if (const std::string *name = element.attribute("name"))
         node.name = QString::fromStdString(*name);
@@ -101,14 +101,14 @@ void appendNodeElementsXml(const std::vector<ContourNodeRecord> &nodes, XmlTextN
         XmlTextNode *element = writer.createElement(QStringLiteral("node"));
         double x = readBack.x();
         double y = readBack.y();
-        appendDelta(*element, writer, "x", node.position.x(), x);
-        appendDelta(*element, writer, "y", node.position.y(), y);
+        appendDelta(*element, writer, "x", node.x, x);
+        appendDelta(*element, writer, "y", node.y, y);
         readBack = QPointF(x, y);
-        const quint16 type = node.state & kXmlTypeMask;
-        if (type == kXmlOff || type == kXmlCurve)
-            writer.addAttribute(element, QStringLiteral("type"), type == kXmlOff ? QStringLiteral("off") : QStringLiteral("curve"));
+        const int type = node.state & NodeType::AnyNodeMask;
+        if (type == NodeType::Off || type == NodeType::Curve)
+            writer.addAttribute(element, QStringLiteral("type"), type == NodeType::Off ? QStringLiteral("off") : QStringLiteral("curve"));
         appendFlags(*element, writer, 0, kFlagsBeforeRadius, node.state);
-        if ((node.state & kXmlSmartAngle) && node.hasRadius && node.radius != 0)
+        if ((node.state & NodeKind::SmartAngle) && node.radius != 0)
             writer.addAttribute(element, QStringLiteral("radius"), formatTextNumber(node.radius));
         appendFlags(*element, writer, kFlagsBeforeRadius, kFlagCount, node.state);
         if (!node.name.isEmpty())
@@ -125,8 +125,8 @@ bool readNodeElementsXml(const bm::XmlElement &contourElement, std::vector<Conto
     for (const bm::XmlElement &child : contourElement.children) {
         if (child.name != "node")
             continue;
-        if (static_cast<int>(read.size()) >= kMaxFormContourNodes) {
-            error = QStringLiteral("Contour at line %1 holds more than %2 nodes").arg(contourElement.line).arg(kMaxFormContourNodes);
+        if (static_cast<int>(read.size()) >= kMaxContourNodes) {
+            error = QStringLiteral("Contour at line %1 holds more than %2 nodes").arg(contourElement.line).arg(kMaxContourNodes);
             return false;
         }
         ContourNodeRecord node;

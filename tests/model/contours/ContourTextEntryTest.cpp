@@ -1,5 +1,7 @@
 #include "model/contours/ContourTextEntry.h"
 
+#include <QPointF>
+
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -10,11 +12,7 @@ namespace {
 
 ContourNodeRecord textNode(double x, double y, quint16 state, const QString &name = QString())
 {
-    ContourNodeRecord node;
-    node.position = QPointF(x, y);
-    node.state = state;
-    node.name = name;
-    return node;
+    return ContourNodeRecord(x, y, state, 0, name);
 }
 
 std::vector<ContourNodeRecord> parsed(const QString &entry)
@@ -40,7 +38,6 @@ TEST(ContourTextEntry, WritesMarkersInOrderAndLeavesOutViewState)
 {
     ContourNodeRecord corner = textNode(5, 6, 0x0001 | 0x0008 | 0x2000 | 0x1000 | 0x0100 | 0x0200 | 0x4000 | 0x0020 | 0x0040);
     corner.radius = 12.5;
-    corner.hasRadius = true;
     corner.name = QStringLiteral("two words");
     EXPECT_EQ(nodeEntryTexts({corner}, false),
               QStringList({"5 6 s h g2 sx sy {r:12.5} {n:'two%20words'}"}));
@@ -82,7 +79,7 @@ TEST(ContourTextEntry, ParsesEntries)
         const std::vector<ContourNodeRecord> nodes = parsed(QString::fromLatin1(c.entry));
         ASSERT_EQ(nodes.size(), c.nodes.size()) << c.entry;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            EXPECT_EQ(nodes[i].position, c.nodes[i].first) << c.entry << " node " << i;
+            EXPECT_EQ(QPointF(nodes[i].x, nodes[i].y), c.nodes[i].first) << c.entry << " node " << i;
             EXPECT_EQ(nodes[i].state, c.nodes[i].second) << c.entry << " node " << i;
         }
     }
@@ -93,7 +90,6 @@ TEST(ContourTextEntry, ParsesRadiusAndNames)
     const std::vector<ContourNodeRecord> corner = parsed(QStringLiteral("10 20 {r:15}"));
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0].state, 0x4001);
-    EXPECT_TRUE(corner[0].hasRadius);
     EXPECT_EQ(corner[0].radius, 15);
 
     const struct {

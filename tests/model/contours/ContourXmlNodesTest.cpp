@@ -3,6 +3,8 @@
 
 #include "brelmark/xml/XmlTree.h"
 
+#include <QPointF>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +13,7 @@ namespace {
 
 ContourNodeRecord record(double x, double y, quint16 state = 1)
 {
-    ContourNodeRecord node;
-    node.position = QPointF(x, y);
-    node.state = state;
-    return node;
+    return ContourNodeRecord(x, y, state);
 }
 
 // The document text of a contour element holding the nodes.
@@ -47,7 +46,6 @@ TEST(ContourXmlNodes, WritesDifferencesAndMarkers)
 {
     ContourNodeRecord corner = record(150.5, 100, 0x0001 | 0x0008 | 0x2000 | 0x1000 | 0x4000 | 0x0100 | 0x0200);
     corner.radius = 12;
-    corner.hasRadius = true;
     corner.name = QStringLiteral("a \"b\" <c>");
     const QString text = nodesXml({record(0, 0), record(100, 0, 4), record(100, 50, 2), corner});
     EXPECT_TRUE(text.contains(QStringLiteral("<node/>"))) << text.toStdString();
@@ -63,12 +61,11 @@ TEST(ContourXmlNodes, ReadsBackStateRadiusAndName)
 {
     ContourNodeRecord corner = record(-3.25, 7.5, 0x4001 | 0x0008);
     corner.radius = 2.5;
-    corner.hasRadius = true;
     corner.name = QStringLiteral("top corner");
     const std::vector<ContourNodeRecord> nodes = readBack(nodesXml({record(1, 2, 0x0022), corner, record(9, 9, 4)}));
     ASSERT_EQ(nodes.size(), 3u);
     EXPECT_EQ(nodes[0].state, 0x0002) << "the selected bit is not written";
-    EXPECT_EQ(nodes[1].position, QPointF(-3.25, 7.5));
+    EXPECT_EQ(QPointF(nodes[1].x, nodes[1].y), QPointF(-3.25, 7.5));
     EXPECT_EQ(nodes[1].state, 0x4009);
     EXPECT_EQ(nodes[1].radius, 2.5);
     EXPECT_EQ(nodes[1].name, QStringLiteral("top corner"));
@@ -81,8 +78,8 @@ TEST(ContourXmlNodes, ReadsMissingAndBadValuesAsZero)
         "<contour><node x=\"5\" y=\"7\"/><node x=\"12\"/><node x=\"junk\" y=\"1\" type=\"bogus\" smooth=\"no\" "
         "radius=\"?\"/></contour>"));
     ASSERT_EQ(nodes.size(), 3u);
-    EXPECT_EQ(nodes[1].position, QPointF(17, 7));
-    EXPECT_EQ(nodes[2].position, QPointF(17, 8));
+    EXPECT_EQ(QPointF(nodes[1].x, nodes[1].y), QPointF(17, 7));
+    EXPECT_EQ(QPointF(nodes[2].x, nodes[2].y), QPointF(17, 8));
     EXPECT_EQ(nodes[2].state, 0x4009);
     EXPECT_EQ(nodes[2].radius, 0);
 }
@@ -97,8 +94,8 @@ TEST(ContourXmlNodes, DifferencesDoNotDrift)
     const std::vector<ContourNodeRecord> back = readBack(nodesXml(nodes));
     ASSERT_EQ(back.size(), nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        EXPECT_NEAR(back[i].position.x(), nodes[i].position.x(), 0.00005 + 1e-9) << i;
-        EXPECT_NEAR(back[i].position.y(), nodes[i].position.y(), 0.00005 + 1e-9) << i;
+        EXPECT_NEAR(back[i].x, nodes[i].x, 0.00005 + 1e-9) << i;
+        EXPECT_NEAR(back[i].y, nodes[i].y, 0.00005 + 1e-9) << i;
     }
 }
 

@@ -119,7 +119,8 @@ QStringList nodeEntryTexts(const std::vector<ContourNodeRecord> &nodes, bool pre
         } else {
             if (type == NodeType::Curve && pendingHandles < 2)
                 text += pairText(node);
-            if (type == NodeType::Curve && (state & ~NodeType::AnyNodeMask) != 0) {
+            // A handle with flags or a name of its own ends the entry, so that they stay its own.
+            if (type == NodeType::Curve && ((state & ~NodeType::AnyNodeMask) != 0 || !node.name.isEmpty())) {
                 text += QLatin1String(" c");
                 pendingHandles = 0;
             } else {

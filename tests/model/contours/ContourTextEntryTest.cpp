@@ -53,6 +53,9 @@ TEST(ContourTextEntry, WritesTrailingAndFlaggedHandles)
     const std::vector<ContourNodeRecord> flagged = {textNode(0, 0, 1), textNode(1, 2, 4), textNode(3, 4, 0x1004),
                                                   textNode(5, 6, 1)};
     EXPECT_EQ(nodeEntryTexts(flagged, false), QStringList({"0 0", "1 2 3 4 c g2", "5 6"}));
+    const std::vector<ContourNodeRecord> named = {textNode(0, 0, 1), textNode(1, 2, 4, QStringLiteral("in")),
+                                                  textNode(3, 4, 4), textNode(5, 6, 1)};
+    EXPECT_EQ(nodeEntryTexts(named, false), QStringList({"0 0", "1 2 c {n:'in'}", "3 4 5 6"}));
 }
 
 TEST(ContourTextEntry, ParsesEntries)

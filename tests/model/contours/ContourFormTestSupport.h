@@ -28,9 +28,9 @@ inline void ensureFormEnvironment()
     registerBlockTags();
 }
 
-// The bytes of the writes inside one outer block, in the compact binary form.
-inline QByteArray xqcBlock(const std::function<void(BlockWriter &)> &write,
-                           StorageInfo context = StorageInfo(StorageInfo::formatBinary))
+// The bytes of the writes inside one outer block, in the compact binary form; the
+// context keeps what the writer recorded (the identities of a snapshot).
+inline QByteArray xqcBlockIn(StorageInfo &context, const std::function<void(BlockWriter &)> &write)
 {
     QByteArray bytes;
     {
@@ -40,6 +40,12 @@ inline QByteArray xqcBlock(const std::function<void(BlockWriter &)> &write,
         writer.endBlock();
     }
     return bytes;
+}
+
+inline QByteArray xqcBlock(const std::function<void(BlockWriter &)> &write,
+                           StorageInfo context = StorageInfo(StorageInfo::formatBinary))
+{
+    return xqcBlockIn(context, write);
 }
 
 // The JSON text of the writes inside the outermost object.

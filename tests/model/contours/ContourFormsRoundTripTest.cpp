@@ -4,6 +4,7 @@
 #include "model/contours/ContourNodeRecords.h"
 #include "model/contours/ContourText.h"
 #include "model/contours/ContourTextEntry.h"
+#include "model/geometry/CoordinateRounding.h"
 #include "model/storage/XmlTextWriter.h"
 
 #include "brelmark/xml/XmlTree.h"
@@ -132,6 +133,9 @@ mvContour textRoundTrip(const mvContour &contour)
 class ContourFormsRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override { contourform::ensureFormEnvironment(); }
+
+    // Coordinates with decimals, as the forms must carry them.
+    const CoordinateRoundingGuard exact{false};
 };
 
 TEST_F(ContourFormsRoundTrip, RandomContoursSurviveEveryFormAtFourDecimals)

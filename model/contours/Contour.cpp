@@ -79,8 +79,9 @@ mvContour circleContour(const QPointF &center, double radius)
         mvNode(cx + radius, cy, on, smooth), mvNode(cx + radius, cy + k, curve), mvNode(cx + k, cy + radius, curve),
         mvNode(cx, cy + radius, on, smooth), mvNode(cx - k, cy + radius, curve), mvNode(cx - radius, cy + k, curve),
         mvNode(cx - radius, cy, on, smooth)};
+    // Exact handles: a rounded circle would not be round at marker sizes.
     mvContour contour = mvContour::create();
     for (const mvNode &node : nodes)
-        contour.contourImpl()->appendNode(node);
+        contour.contourImpl()->appendNodeRaw(node);
     return contour;
 }

@@ -28,6 +28,9 @@ public:
     explicit mvContour(const QRectF &rect);
     explicit mvContour(const QLineF &line);
     mvContour(const bm::Contour *source, bool round);
+    // An open contour of one segment: on, on; on, off, on; or on, curve, curve, on.
+    explicit mvContour(const CurveEx &segment);
+    mvContour(const QVector<CurveEx> &segments, bool closed);
 
     static int instanceType() { return ModelType::Contour; }
 

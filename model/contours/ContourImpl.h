@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/contours/CurveEx.h"
 #include "model/contours/Node.h"
 #include "model/contours/PackedNodes.h"
 
@@ -97,6 +98,10 @@ public:
     // repeats the first, opening appends a copy of the first node.
     void setClosed(bool flag, bool adjust);
 
+    // The nodes become those of the segments in order (a shared quadratic on-curve
+    // point implied by its off-curve neighbours is left out); renumbers and notifies.
+    void setNodesFromSegments(const QVector<CurveEx> &list);
+
     void validateRadii();
     void selectionChanged();
 
@@ -131,6 +136,9 @@ public:
     bool pathsDirty = true;
     QTransform transform;
     QRectF bounds;
+    QVector<CurveEx> segments;
+    // The entry of segments at currentSegmentIndex, as evaluation uses it.
+    CurveEx currentSegment;
     QPainterPath outlinePath;
     QPainterPath selectedPath;
     QPainterPath unselectedPath;

@@ -85,6 +85,7 @@ void ContourImpl::clearNodes()
     }
     nodes.clear();
     closed = false;
+    segments.clear();
     segmentCount = 0;
     currentSegmentIndex = -1;
 }

@@ -8,6 +8,7 @@
 bool ContourImpl::update()
 {
     invalidateGeometry();
+    segments.clear();
     segmentCount = 0;
     ensureUnpacked();
     if (nodes.size() <= 1)

@@ -2,6 +2,8 @@
 
 #include "model/contours/Contour.h"
 
+#include <QtMath>
+
 #include <cmath>
 
 mvNode::mvNode(const mvObject &other) : mvObject(dynamic_cast<NodeImpl *>(other.impl())) {}

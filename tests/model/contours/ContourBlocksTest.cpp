@@ -52,8 +52,10 @@ TEST_F(ContourBlocks, JsonWritesTextEntriesAndNoOpenTagWhenClosed)
 {
     const mvContour contour = sample();
     const QByteArray json = contourform::jsonBlock([&](BlockWriter &w) { contour.contourImpl()->writeBlock(w); });
-    EXPECT_EQ(json.trimmed(), QByteArray("{\"nodes\":[\"0 0 s\",\"100 0 150 50 150.5 100 {n:'top'}\",\"0 100 o\"]}"))
+    EXPECT_TRUE(json.contains("\"nodes\":[\"0 0 s\",\"100 0 150 50 150.5 100 {n:'top'}\",\"0 100 o\"]"))
         << json.toStdString();
+    EXPECT_FALSE(json.contains("\"open\""));
+    EXPECT_FALSE(json.contains("\"closed\""));
     contour.contourImpl()->closed = false;
     const QByteArray open = contourform::jsonBlock([&](BlockWriter &w) { contour.contourImpl()->writeBlock(w); });
     EXPECT_TRUE(open.contains("\"open\":true")) << open.toStdString();

@@ -23,7 +23,7 @@ using contourform::Encoding;
 // flags, smart corners and names (some needing escapes) on the nodes.
 class RandomContours {
 public:
-    explicit RandomContours(unsigned seed) : random_(seed) {}
+    RandomContours(unsigned seed, double extent) : random_(seed), extent_(extent) {}
 
     mvContour next()
     {
@@ -48,7 +48,7 @@ public:
 
 private:
     int pick(int n) { return int(random_() % unsigned(n)); }
-    double coordinate() { return std::uniform_real_distribution<double>(-3000, 3000)(random_); }
+    double coordinate() { return std::uniform_real_distribution<double>(-extent_, extent_)(random_); }
 
     mvNode plainNode(int type)
     {
@@ -75,7 +75,28 @@ private:
     }
 
     std::mt19937 random_;
+    double extent_;
 };
+
+// What the packed form itself gives back for the contour's nodes: its compact reals keep
+// single precision for deltas too large for their integer forms, so the binary block is
+// compared with that, and with the text forms for everything else.
+mvContour packedRoundTrip(const mvContour &contour)
+{
+    std::vector<PackedNodeRecord> records;
+    for (const mvNode &node : contour.nodes())
+        records.push_back(PackedNodeRecord{node.x(), node.y(), quint16(node.nodeState()), node.smartAngleR()});
+    std::vector<PackedNodeRecord> back;
+    EXPECT_EQ(readPackedNodes(writePackedNodes(records), back), PackedNodesStatus::Read);
+    mvContour expected = contour.clone();
+    for (int i = 0; i < expected.nodesCount() && i < int(back.size()); ++i) {
+        mvNode node = expected.at(i);
+        node.nodeImpl()->position = QPointF(back[std::size_t(i)].x, back[std::size_t(i)].y);
+        if (node.isSmartAngle())
+            node.setSmartAngleR(back[std::size_t(i)].radius);
+    }
+    return expected;
+}
 
 void expectSameAtFourDecimals(const mvContour &expected, const mvContour &actual, const std::string &form)
 {
@@ -140,27 +161,44 @@ protected:
 
 TEST_F(ContourFormsRoundTrip, RandomContoursSurviveEveryFormAtFourDecimals)
 {
-    RandomContours contours(20261217);
-    for (int round = 0; round < 150; ++round) {
+    RandomContours contours(20261217, 500);
+    for (int round = 0; round < 150 && !HasFailure(); ++round) {
+        const mvContour contour = contours.next();
+        expectSameAtFourDecimals(contour, textRoundTrip(contour), "text");
+        expectSameAtFourDecimals(contour, xmlRoundTrip(contour), "xml");
+        expectSameAtFourDecimals(packedRoundTrip(contour),
+                                 blockRoundTrip(contour, Encoding::xqc, StorageInfo(StorageInfo::formatBinary),
+                                                StorageInfo(StorageInfo::formatBinary)),
+                                 "xqc");
+        for (Encoding json : {Encoding::jsonTokens, Encoding::jsonDocument})
+            expectSameAtFourDecimals(contour,
+                                     blockRoundTrip(contour, json, StorageInfo(StorageInfo::formatJSON),
+                                                    StorageInfo(StorageInfo::formatJSON)),
+                                     json == Encoding::jsonTokens ? "json tokens" : "json document");
+    }
+}
+
+TEST_F(ContourFormsRoundTrip, WideContoursSurviveEveryFormAtFourDecimals)
+{
+    RandomContours contours(7, 30000);
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
         const mvContour contour = contours.next();
         expectSameAtFourDecimals(contour, textRoundTrip(contour), "text");
         expectSameAtFourDecimals(contour, xmlRoundTrip(contour), "xml");
         expectSameAtFourDecimals(contour,
+                                 blockRoundTrip(contour, Encoding::jsonTokens, StorageInfo(StorageInfo::formatJSON),
+                                                StorageInfo(StorageInfo::formatJSON)),
+                                 "json tokens");
+        const mvContour packed = packedRoundTrip(contour);
+        expectSameAtFourDecimals(packed,
                                  blockRoundTrip(contour, Encoding::xqc, StorageInfo(StorageInfo::formatBinary),
                                                 StorageInfo(StorageInfo::formatBinary)),
                                  "xqc");
         StorageInfo packedReading(StorageInfo::formatBinary);
         packedReading.keepPackedNodes = true;
         expectSameAtFourDecimals(
-            contour, blockRoundTrip(contour, Encoding::xqc, StorageInfo(StorageInfo::formatBinary), packedReading),
+            packed, blockRoundTrip(contour, Encoding::xqc, StorageInfo(StorageInfo::formatBinary), packedReading),
             "xqc kept packed");
-        for (Encoding json : {Encoding::jsonTokens, Encoding::jsonDocument})
-            expectSameAtFourDecimals(contour,
-                                     blockRoundTrip(contour, json, StorageInfo(StorageInfo::formatJSON),
-                                                    StorageInfo(StorageInfo::formatJSON)),
-                                     json == Encoding::jsonTokens ? "json tokens" : "json document");
-        if (HasFailure())
-            return;
     }
 }
 

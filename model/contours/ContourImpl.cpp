@@ -53,15 +53,14 @@ bool ContourImpl::isValid() const
     return nodeCount() > 1;
 }
 
+// A copy is exact: the rounding switch does not reshape it.
 mvObject ContourImpl::clone() const
 {
     mvContour copy = mvContour::create();
     ContourImpl *target = copy.contourImpl();
-    mvNodeList copies;
-    copies.reserve(nodeCount());
+    target->reserve(nodeCount());
     for (const mvNode &node : nodeList())
-        copies.append(mvNode(node.clone()));
-    target->appendNodes(copies);
+        target->appendNodeRaw(mvNode(node.clone()));
     target->closed = closed;
     return copy;
 }

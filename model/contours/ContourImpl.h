@@ -14,6 +14,9 @@ namespace bm {
 class Contour;
 }
 
+// The name of a tag of the 2015 packages, for messages; "tag: <id>" for an unknown one.
+QString debugTagName(int tag);
+
 // One outline contour: its nodes in order, the closed flag, a transformation and the
 // caches derived from the nodes. A contour read from a package may hold its nodes
 // packed until the first operation that needs them.
@@ -33,6 +36,12 @@ public:
     bool isValid() const override;
     mvObject clone() const override;
     QString tag() const override;
+    // The XML element, the tagged block and the 2015 stream.
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readLegacy(LegacyStreamReader &reader) override;
+    bool readBlock(BlockReader &reader) override;
     // Same closed flag and node for node equal (nodes' own isEqual).
     bool isEqual(const mvObject &other) const override;
     void aboutToDelete() override;
@@ -136,5 +145,10 @@ public:
 
 private:
     bool adoptNode(const mvNode &node, bool round);
+    // The parts of a block read; false with a message in the reader for bad input.
+    bool readNodeObjects(BlockReader &reader);
+    bool readNodeTexts(BlockReader &reader);
+    bool readNodesData(BlockReader &reader, bool keepPacked);
+    void takeLegacyRecords(const std::vector<PackedNodeRecord> &records);
     void resizeWithDefaultNodes(int count);
 };

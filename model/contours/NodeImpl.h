@@ -64,6 +64,9 @@ public:
     // Same position, state word, name and smart-corner radius; no owner, index or attributes.
     mvObject clone() const override;
     QString tag() const override;
+    // The node's own block: name, state, point and smart-corner radius.
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
     // Exact equality: a node, positions equal within floating-point fuzz, same state word.
     bool isEqual(const mvObject &other) const override;
 

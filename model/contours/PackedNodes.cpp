@@ -3,6 +3,7 @@
 #include "model/contours/NodeTypes.h"
 #include "model/storage/XqcNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,21 @@ constexpr double leftOutDelta = 1e-12;
 // Deltas decode exactly, so a sum strays from a whole number only by the rounding of
 // the additions themselves.
 constexpr double snapTolerance = 1e-9;
+
+// Positions are written on a grid of 4 decimal places.
+constexpr double gridScale = 1e4;
+
+// Encodes values already taken to the grid. One digit finer than the grid: the coarser
+// tolerance would take 484.9999 for 485.
+const xqc::RealEncoder &fineEncoder()
+{
+    static const xqc::RealEncoder encoder = [] {
+        xqc::RealEncoder e;
+        e.setDigits(5);
+        return e;
+    }();
+    return encoder;
+}
 
 const int typeOfCode[4] = {0, NodeType::On, NodeType::Off, NodeType::Curve};
 
@@ -103,31 +119,54 @@ bool readRecord(Cursor &in, PackedNodeRecord &node, double &x, double &y)
     return true;
 }
 
-void writeReal(QByteArray &out, const xqc::RealEncoder &encoder, double value)
+void writeReal(QByteArray &out, double value)
 {
     char buffer[xqc::maxNumberBytes];
-    out.append(buffer, encoder.encode(buffer, value));
+    // The reader refuses numbers that are not finite; such a radius goes as none.
+    const double onGrid = std::isfinite(value) ? std::round(value * gridScale) / gridScale : 0.0;
+    out.append(buffer, fineEncoder().encode(buffer, onGrid));
 }
 
-// Writes the delta from the position the reader has rebuilt so far and moves that
-// position the way the reader will.
-bool writeDelta(QByteArray &deltas, const xqc::RealEncoder &encoder, double target, double &rebuilt)
+double decodedReal(const char *bytes, int length)
 {
-    const double delta = target - rebuilt;
-    if (!(std::fabs(delta) > leftOutDelta))
-        return false;
-    const int start = deltas.size();
-    writeReal(deltas, encoder, delta);
     std::size_t pos = 0;
-    double decoded = 0;
-    xqc::readCompactReal(reinterpret_cast<const unsigned char *>(deltas.constData()) + start,
-                         std::size_t(deltas.size() - start), pos, decoded);
-    rebuilt = snappedSum(rebuilt + decoded);
+    double value = 0;
+    xqc::readCompactReal(reinterpret_cast<const unsigned char *>(bytes), std::size_t(length), pos, value);
+    return value;
+}
+
+// Writes the delta that brings the position the reader has rebuilt so far closest to the
+// target on the 1e-4 grid, and moves that position the way the reader will. The delta on
+// the grid comes first; when the encoding cannot hold it (it went to single precision),
+// the delta that makes up for the error already rebuilt may land closer.
+bool writeDelta(QByteArray &out, double target, double &rebuilt)
+{
+    const double goal = std::round(target * gridScale) / gridScale;
+    const double raw = goal - rebuilt;
+    if (!(std::fabs(raw) > leftOutDelta))
+        return false;
+    const double candidates[] = {std::round(raw * gridScale) / gridScale, raw};
+    char best[xqc::maxNumberBytes];
+    int bestLength = 0;
+    double bestRebuilt = rebuilt;
+    for (double delta : candidates) {
+        char buffer[xqc::maxNumberBytes];
+        const int length = fineEncoder().encode(buffer, delta);
+        const double next = snappedSum(rebuilt + decodedReal(buffer, length));
+        if (bestLength == 0 || std::fabs(next - goal) < std::fabs(bestRebuilt - goal)) {
+            std::copy(buffer, buffer + length, best);
+            bestLength = length;
+            bestRebuilt = next;
+        }
+        if (std::fabs(next - goal) <= 1e-9)
+            break;
+    }
+    out.append(best, bestLength);
+    rebuilt = bestRebuilt;
     return true;
 }
 
-void writeRecord(QByteArray &out, const xqc::RealEncoder &encoder, const PackedNodeRecord &node, double &x,
-                 double &y)
+void writeRecord(QByteArray &out, const PackedNodeRecord &node, double &x, double &y)
 {
     unsigned flags = codeOfType(node.state);
     unsigned extra = 0;
@@ -145,10 +184,10 @@ void writeRecord(QByteArray &out, const xqc::RealEncoder &encoder, const PackedN
         extra |= InterpolatedYBit;
     QByteArray tail;
     if (extra & HasRadius)
-        writeReal(tail, encoder, node.radius);
-    if (writeDelta(tail, encoder, node.x, x))
+        writeReal(tail, node.radius);
+    if (writeDelta(tail, node.x, x))
         flags |= HasX;
-    if (writeDelta(tail, encoder, node.y, y))
+    if (writeDelta(tail, node.y, y))
         flags |= HasY;
     if (extra)
         flags |= HasExtra;
@@ -204,10 +243,9 @@ QByteArray writePackedNodes(const std::vector<PackedNodeRecord> &records)
     QByteArray out;
     char buffer[xqc::maxNumberBytes];
     out.append(buffer, xqc::encodeCompactInt(buffer, static_cast<std::int32_t>(records.size())));
-    const xqc::RealEncoder encoder;
     double x = 0;
     double y = 0;
     for (const PackedNodeRecord &node : records)
-        packed_nodes::writeRecord(out, encoder, node, x, y);
+        packed_nodes::writeRecord(out, node, x, y);
     return out;
 }

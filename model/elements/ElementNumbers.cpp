@@ -9,6 +9,8 @@ QString roundTripNumberText(double value)
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
                                       std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return QStringLiteral("0");
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 

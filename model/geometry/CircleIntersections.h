@@ -4,7 +4,8 @@
 
 // Crossings with circles. Two crossings come sorted by x, then by y; a tangent gives one.
 
-// The line a x + b y + c = 0 against the circle of radius r about the centre.
+// The line a x + b y + c = 0 against the circle of radius r about the centre, both in the
+// same coordinates. A line without direction (a = b = 0) meets nothing.
 int lineCircleIntersections(double a, double b, double c, double r, const QPointF &centre,
                             QPointF &first, QPointF &second);
 int circleCircleIntersections(const QPointF &centre1, double r1, const QPointF &centre2,

@@ -17,3 +17,8 @@ struct PolygonCrossing {
 // sharing a vertex among them) and parallel pairs are not reported.
 void polygonSelfIntersections(const std::vector<QPointF> &polygon,
                               std::vector<PolygonCrossing> &crossings);
+inline void polygonSelfCrossings(const std::vector<QPointF> &polygon,
+                                 std::vector<PolygonCrossing> &crossings)
+{
+    polygonSelfIntersections(polygon, crossings);
+}

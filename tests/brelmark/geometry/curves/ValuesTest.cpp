@@ -1,6 +1,7 @@
 #include "brelmark/geometry/curves/Matrix.h"
 #include "brelmark/geometry/curves/Point.h"
 #include "brelmark/geometry/curves/Rect.h"
+#include "brelmark/geometry/curves/Tolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,28 @@ TEST(Point, FuzzyEquality)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(bm::fuzzyEqualPoint(Point(nan, 0), Point(nan, 0)));
     EXPECT_FALSE(bm::fuzzyEqualPoint(Point(-1, 0), Point(1, 0)));
+}
+
+TEST(Tolerances, FuzzyEqualIsRelativeAwayFromZero)
+{
+    const struct {
+        double a, b;
+        bool equal;
+    } cases[] = {
+        {1.0000000000001, 1, true},
+        {1.000000000002, 1, false},
+        {1e12, 1e12 + 0.5, true},  // relative: half a unit in 10^12
+        {1e12, 1e12 + 2, false},
+        {0, 1e-12, true},          // absolute beside zero
+        {0, 2e-12, false},
+        {1e-13, 2e-13, false},     // both away from zero: relative
+        {-1, 1, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(bm::fuzzyEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
+        EXPECT_EQ(bm::fuzzyEqual(c.b, c.a), c.equal) << c.b << " " << c.a;
+    }
+    EXPECT_FALSE(bm::fuzzyEqual(std::nan(""), std::nan("")));
 }
 
 TEST(Rect, EmptyAndInvertedHaveNoSize)

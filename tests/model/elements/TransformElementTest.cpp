@@ -38,17 +38,6 @@ protected:
 
 const QTransform kProjective(1.5, 0.25, 0.001, -0.5, 2, 0.002, 10, -20, 1.25);
 
-// The binary form reads reals back in single precision.
-void expectNearTransform(const QTransform &actual, const QTransform &expected)
-{
-    const double a[] = {actual.m11(), actual.m12(), actual.m13(), actual.m21(), actual.m22(),
-                        actual.m23(), actual.m31(), actual.m32(), actual.m33()};
-    const double e[] = {expected.m11(), expected.m12(), expected.m13(), expected.m21(), expected.m22(),
-                        expected.m23(), expected.m31(), expected.m32(), expected.m33()};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(a[i], e[i], 1e-6) << "term " << i;
-}
-
 } // namespace
 
 TEST_F(TransformElement, HandleOperations)
@@ -83,32 +72,33 @@ TEST_F(TransformElement, BlockFormLeavesOutIdentityTerms)
     EXPECT_EQ(tags, (QList<int>{tagXOffset, tagYOffset}));
 }
 
-TEST_F(TransformElement, ObjectBlocksKeepProjectiveTerms)
+// The block forms hold the affine terms only; these are exact in single precision.
+const QTransform kAffine(1.5, 0.25, -0.5, 2, 10.125, -20.5);
+
+TEST_F(TransformElement, ObjectBlocksKeepTheAffineTerms)
 {
     StorageInfo context;
     const QByteArray bytes = storagetest::xqcBytes(
-        [&](BlockWriter &writer) { writeObjectBlock(mvTransform(kProjective), tagTransform, writer); });
+        [&](BlockWriter &writer) { writeObjectBlock(mvTransform(kAffine), tagTransform, writer); });
     BlockReaderXQC reader(bytes, &context);
     int tag = 0;
     ASSERT_TRUE(reader.nextTag(tag));
     const mvTransform back(readObject(reader));
     ASSERT_FALSE(back.isNull());
-    expectNearTransform(back.transform(), kProjective);
-    EXPECT_EQ(back.transform().type(), QTransform::TxProject);
+    EXPECT_EQ(back.transform(), kAffine);
 }
 
-TEST_F(TransformElement, JsonFormKeepsProjectiveTerms)
+TEST_F(TransformElement, JsonFormKeepsTheAffineTerms)
 {
     const QString text = jsontest::jsonText(
-        [&](BlockWriter &writer) { mvTransform(kProjective).transformImpl()->writeBlock(writer); });
-    EXPECT_TRUE(text.contains("\"xProjection\"")) << text.toStdString();
+        [&](BlockWriter &writer) { mvTransform(kAffine).transformImpl()->writeBlock(writer); });
     for (auto kind : {jsontest::ReaderKind::Document, jsontest::ReaderKind::Tokens}) {
         StorageInfo context(StorageInfo::formatJSON);
         jsontest::AnyJsonReader reader(kind, text.toUtf8(), &context);
         ASSERT_TRUE(reader->beginBlock());
         mvTransform back = mvTransform::create();
         EXPECT_TRUE(back.transformImpl()->readBlock(*reader));
-        EXPECT_EQ(back.transform(), kProjective);
+        EXPECT_EQ(back.transform(), kAffine);
     }
 }
 

@@ -91,14 +91,8 @@ bool ContourImpl::readXml(const bm::XmlElement &element, ObjectIOContext &)
             transform = contourxml::readTransformXml(child);
     }
     const int count = int(records.size());
-    while (nodes.size() > count) {
-        if (NodeImpl *impl = nodes.last().nodeImpl())
-            impl->clearOwner();
-        nodes.removeLast();
-    }
+    fitNodeCount(count);
     for (int i = 0; i < count; ++i) {
-        if (i == nodes.size())
-            appendNodeRaw(mvNode::create());
         mvNode node = nodes.at(i);
         assignNodeRecord(node, records[std::size_t(i)]);
     }

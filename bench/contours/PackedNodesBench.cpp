@@ -49,28 +49,13 @@ QByteArray contourBlocks()
     return bytes;
 }
 
-mvContour readContourBlock(BlockReader &reader)
-{
-    mvContour contour = mvContour::create();
-    ContourImpl *impl = contour.contourImpl();
-    int tag = 0;
-    while (reader.nextTag(tag)) {
-        if (tag == tagClosed) {
-            reader.readBool(impl->closed);
-        } else if (tag == tagNodesData) {
-            QByteArray packed;
-            reader.readBytes(packed);
-            impl->setPackedNodes(packed);
-        }
-    }
-    return contour;
-}
-
 std::vector<mvContour> loadContours(const QByteArray &bytes)
 {
     std::vector<mvContour> contours;
     contours.reserve(contourCount);
+    // What the package readers set for the formats that carry packed nodes.
     StorageInfo context(StorageInfo::formatBinary);
+    context.keepPackedNodes = true;
     BlockReaderXQC reader(bytes, &context);
     int tag = 0;
     reader.nextTag(tag);
@@ -78,7 +63,9 @@ std::vector<mvContour> loadContours(const QByteArray &bytes)
     while (reader.nextTag(tag)) {
         if (!reader.beginBlock())
             continue;
-        contours.push_back(readContourBlock(reader));
+        mvContour contour = mvContour::create();
+        contour.contourImpl()->readBlock(reader);
+        contours.push_back(contour);
         reader.endBlock();
     }
     reader.endBlock();

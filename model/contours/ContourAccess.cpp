@@ -1,5 +1,7 @@
 #include "model/contours/Contour.h"
 
+#include <limits>
+
 namespace {
 const mvNodeList emptyContourNodes;
 }
@@ -148,16 +150,18 @@ bool mvContour::getPoint(int index, QPointF &out, int mask) const
 
 bool mvContour::getPrevPoint(int index, QPointF &out, int mask) const
 {
-    return getPoint(index - 1, out, mask);
+    return index != std::numeric_limits<int>::min() && getPoint(index - 1, out, mask);
 }
 
 bool mvContour::getNextPoint(int index, QPointF &out, int mask) const
 {
-    return getPoint(index + 1, out, mask);
+    return index != std::numeric_limits<int>::max() && getPoint(index + 1, out, mask);
 }
 
 bool mvContour::getNext(int index, mvNode &out, int mask) const
 {
+    if (index == std::numeric_limits<int>::max())
+        return false;
     int next = index + 1;
     if (!validateIndex(next))
         return false;
@@ -167,6 +171,8 @@ bool mvContour::getNext(int index, mvNode &out, int mask) const
 
 bool mvContour::getPrev(int index, mvNode &out, int mask) const
 {
+    if (index == std::numeric_limits<int>::min())
+        return false;
     int previous = index - 1;
     if (!validateIndex(previous))
         return false;
@@ -194,22 +200,23 @@ mvNode mvContour::setPoint(int index, const QPointF &point)
 
 mvNode mvContour::setPrev(int index, const QPointF &point)
 {
-    return setPoint(index - 1, point);
+    return index == std::numeric_limits<int>::min() ? mvNode() : setPoint(index - 1, point);
 }
 
 mvNode mvContour::setNext(int index, const QPointF &point)
 {
-    return setPoint(index + 1, point);
+    return index == std::numeric_limits<int>::max() ? mvNode() : setPoint(index + 1, point);
 }
 
+// Scripts may hand in any integer; the most negative one has no magnitude in int.
 QPointF mvContour::getFirstPoint(int n) const
 {
-    return pointf(std::abs(n));
+    return n == std::numeric_limits<int>::min() ? QPointF() : pointf(std::abs(n));
 }
 
 QPointF mvContour::getLastPoint(int n) const
 {
-    return pointf(nodesCount() - std::abs(n) - 1);
+    return n == std::numeric_limits<int>::min() ? QPointF() : pointf(nodesCount() - std::abs(n) - 1);
 }
 
 bool mvContour::containsNode(const mvNode &node) const

@@ -1,5 +1,7 @@
 #include "ContourTestSupport.h"
 
+#include <limits>
+
 namespace {
 
 using contourtest::typesOf;
@@ -44,6 +46,13 @@ TEST_F(ContourAccess, OpenIndicesAreUsedAsGiven)
     EXPECT_EQ(contour.getLastPoint(), QPointF(40, 0));
     EXPECT_EQ(contour.getLastPoint(-1), QPointF(30, 0));
     EXPECT_EQ(contour.prevLast().position(), QPointF(30, 0));
+
+    // The ends of the int range are no neighbours of anything.
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    EXPECT_FALSE(fiveOnNodes(true).getNext(most, out));
+    EXPECT_FALSE(fiveOnNodes(true).getPrev(least, out));
+    EXPECT_EQ(fiveOnNodes(true).getFirstPoint(least), QPointF());
 
     const mvContour empty = mvContour::create();
     int index = 0;

@@ -25,28 +25,17 @@ mvContour packedContour(const std::vector<int> &types, bool closed)
     return contour;
 }
 
+// The repair itself is the packed form's; unpacking runs it with the contour's closed flag.
 TEST_F(ContourUnpack, CurveRunsAreRepairedOnFirstAccess)
 {
     const int on = NodeType::On;
-    const int off = NodeType::Off;
     const int c = NodeType::Curve;
-    struct Case {
-        std::vector<int> types;
-        bool closed;
-        std::vector<int> expected;
-    };
-    const Case cases[] = {
-        {{on, c, on}, false, {on, off, on}},
-        {{on, c, c, c, on}, false, {on, c, c, on}},
-        {{c, c, c, c}, false, {}},
-        {{c, on, c, c}, true, {c, on, c}},
-    };
-    for (const Case &test : cases) {
-        const mvContour contour = packedContour(test.types, test.closed);
-        EXPECT_TRUE(contour.contourImpl()->isPacked());
-        EXPECT_EQ(typesOf(contour), test.expected);
-        EXPECT_FALSE(contour.contourImpl()->isPacked());
-    }
+    const mvContour open = packedContour({on, c, on}, false);
+    EXPECT_TRUE(open.contourImpl()->isPacked());
+    EXPECT_EQ(typesOf(open), (std::vector<int>{on, NodeType::Off, on}));
+    EXPECT_FALSE(open.contourImpl()->isPacked());
+    EXPECT_EQ(typesOf(packedContour({c, on, c, c}, true)), (std::vector<int>{c, on, c}));
+    EXPECT_EQ(typesOf(packedContour({c, c, c}, false)), std::vector<int>());
 }
 
 TEST_F(ContourUnpack, NodesAreOwnedNumberedAndPositioned)

@@ -137,18 +137,19 @@ void BlockReader::readBrush(QBrush &brush)
 
 void BlockReader::readTransform(QTransform &transform)
 {
-    double m[6] = {1, 0, 0, 1, 0, 0};
+    // m11, m12, m21, m22, dx, dy, then m13, m23, m33.
+    double m[9] = {1, 0, 0, 1, 0, 0, 0, 0, 1};
     int tag = 0;
     while (nextTag(tag)) {
         int field = -1;
-        if (tag <= tagXScale && tag >= tagYOffset)
+        if (tag <= tagXScale && tag >= tagProjectionScale)
             field = tagXScale - tag;
         else if (tag <= -3 && tag >= -8)
             field = -3 - tag;
         if (field >= 0)
             readReal(m[field]);
     }
-    transform = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    transform = QTransform(m[0], m[1], m[6], m[2], m[3], m[7], m[4], m[5], m[8]);
 }
 
 bool BlockReader::hasMore()

@@ -58,6 +58,9 @@ void BlockWriter::writeTransformFields(const QTransform &transform)
     writeReal(tagYScale, transform.m22(), 1);
     writeReal(tagXOffset, transform.dx(), 0);
     writeReal(tagYOffset, transform.dy(), 0);
+    writeReal(tagXProjection, transform.m13(), 0);
+    writeReal(tagYProjection, transform.m23(), 0);
+    writeReal(tagProjectionScale, transform.m33(), 1);
 }
 
 void BlockWriter::writePen(int tag, const QPen &pen, bool force)

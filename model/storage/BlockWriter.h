@@ -42,7 +42,7 @@ public:
     virtual void writeRawBytes(const QByteArray &bytes) = 0;
     // Nothing for an identity transform, otherwise a block holding writeTransformFields.
     virtual void writeTransform(int tag, const QTransform &transform);
-    // The six affine terms, each against its identity value.
+    // The six affine terms, then the three projective ones, each against its identity value.
     virtual void writeTransformFields(const QTransform &transform);
     virtual void writeRawInt(int value) = 0;
     virtual void writeRawFloat(float value) = 0;

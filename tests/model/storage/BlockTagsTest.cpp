@@ -56,7 +56,7 @@ TEST_F(BlockTags, RegistersTheExpectedNumberOfIdsInEachRange)
         int count;
     };
     const Range ranges[] = {
-        {INT_MIN, -1, 353}, // attributes
+        {INT_MIN, -1, 356}, // attributes
         {0, 0, 0},          // no tag
         {1, 999, 156},      // blocks
         {1000, 1999, 48},   // arrays and variant blocks
@@ -65,7 +65,7 @@ TEST_F(BlockTags, RegistersTheExpectedNumberOfIdsInEachRange)
         {2015, INT_MAX, 0},
     };
     const std::map<int, QString> names = registeredNames();
-    EXPECT_EQ(names.size(), 570u);
+    EXPECT_EQ(names.size(), 573u);
     for (const Range &range : ranges) {
         const auto first = names.lower_bound(range.first);
         const auto end = range.last == INT_MAX ? names.end() : names.upper_bound(range.last);

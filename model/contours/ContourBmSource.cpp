@@ -52,12 +52,7 @@ void ContourImpl::setFromBmContour(const bm::Contour *source, bool round)
         return;
     }
     const int count = int(source->nodes.size());
-    while (nodes.size() > count) {
-        if (NodeImpl *impl = nodes.last().nodeImpl())
-            impl->clearOwner();
-        nodes.removeLast();
-    }
-    resizeWithDefaultNodes(count);
+    fitNodeCount(count);
     int i = 0;
     for (const bm::Node &from : source->nodes) {
         mvNode node = nodes.at(i++);

@@ -151,4 +151,6 @@ private:
     bool readNodesData(BlockReader &reader, bool keepPacked);
     void takeLegacyRecords(const std::vector<PackedNodeRecord> &records);
     void resizeWithDefaultNodes(int count);
+    // Surplus nodes leave with a null owner, missing ones are new default nodes.
+    void fitNodeCount(int count);
 };

@@ -78,12 +78,7 @@ void ContourImpl::takeLegacyRecords(const std::vector<PackedNodeRecord> &records
 {
     ensureUnpacked();
     const int count = int(records.size());
-    while (nodes.size() > count) {
-        if (NodeImpl *impl = nodes.last().nodeImpl())
-            impl->clearOwner();
-        nodes.removeLast();
-    }
-    resizeWithDefaultNodes(count);
+    fitNodeCount(count);
     for (int i = 0; i < count; ++i) {
         const PackedNodeRecord &record = records[std::size_t(i)];
         NodeImpl *node = nodes.at(i).nodeImpl();

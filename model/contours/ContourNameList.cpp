@@ -1,6 +1,7 @@
 #include "model/contours/ContourNameList.h"
 
 #include "model/contours/NodeTypes.h"
+#include "model/contours/WrappedElements.h"
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/BlockWriter.h"
@@ -21,11 +22,7 @@ bool readNameEntryTags(BlockReader &reader, QMap<int, QString> &names, int &inde
                 names.insert(index, name);
             index = -1;
         } else if (tag == noBlockTag && depth == 0) {
-            if (!reader.beginBlock())
-                continue;
-            const bool read = readNameEntryTags(reader, names, index, depth + 1);
-            reader.endBlock();
-            if (!read)
+            if (!readWrappedElement(reader, [&] { return readNameEntryTags(reader, names, index, depth + 1); }))
                 return false;
         } else {
             return false;

@@ -51,6 +51,16 @@ void ContourImpl::resizeWithDefaultNodes(int count)
     }
 }
 
+void ContourImpl::fitNodeCount(int count)
+{
+    while (nodes.size() > count) {
+        if (NodeImpl *impl = nodes.last().nodeImpl())
+            impl->clearOwner();
+        nodes.removeLast();
+    }
+    resizeWithDefaultNodes(count);
+}
+
 void ContourImpl::setNodes(const mvNodeList &list, bool keepSelection)
 {
     ensureUnpacked();

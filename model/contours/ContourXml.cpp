@@ -5,59 +5,21 @@
 #include "model/contours/ContourNodeRecords.h"
 #include "model/contours/ContourXmlNodes.h"
 #include "model/core/Model.h"
+#include "model/elements/TransformXml.h"
 #include "model/storage/XmlTextWriter.h"
 
 #include "brelmark/text/NumberText.h"
 #include "brelmark/xml/XmlTree.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace contourxml {
-
-struct TransformTerm {
-    const char *name;
-    double identity;
-};
-
-// m11, m12, m21, m22, dx, dy.
-constexpr TransformTerm kTransformTerms[] = {{"xScale", 1}, {"xyScale", 0}, {"yxScale", 0},
-                                             {"yScale", 1}, {"xOffset", 0}, {"yOffset", 0}};
-
-// The shortest text that reads back as the same double.
-QString roundTripNumber(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, int(result.ptr - buffer));
-}
 
 void appendTransformXml(const QTransform &transform, XmlTextNode &element, XmlTextWriter &writer)
 {
     if (transform.isIdentity())
         return;
-    const double terms[] = {transform.m11(), transform.m12(), transform.m21(),
-                            transform.m22(), transform.dx(),  transform.dy()};
     XmlTextNode *tx = writer.createElement(QStringLiteral("tx"));
-    for (int i = 0; i < 6; ++i) {
-        if (terms[i] != kTransformTerms[i].identity)
-            writer.addAttribute(tx, QLatin1String(kTransformTerms[i].name), roundTripNumber(terms[i]));
-    }
+    writeTransformXml(*tx, writer, transform);
     writer.appendChild(&element, tx);
-}
-
-QTransform readTransformXml(const bm::XmlElement &tx)
-{
-    double terms[6];
-    for (int i = 0; i < 6; ++i) {
-        terms[i] = kTransformTerms[i].identity;
-        const std::string *text = tx.attribute(kTransformTerms[i].name);
-        double value = 0;
-        if (text && std::from_chars(text->data(), text->data() + text->size(), value).ec == std::errc() &&
-            std::isfinite(value))
-            terms[i] = value;
-    }
-    return QTransform(terms[0], terms[1], terms[2], terms[3], terms[4], terms[5]);
 }
 
 bool readsClosed(const bm::XmlElement &element)
@@ -88,17 +50,11 @@ bool ContourImpl::readXml(const bm::XmlElement &element, ObjectIOContext &)
     closed = contourxml::readsClosed(element);
     for (const bm::XmlElement &child : element.children) {
         if (child.name == "tx")
-            transform = contourxml::readTransformXml(child);
+            readTransformXml(transform, &child);
     }
     const int count = int(records.size());
-    while (nodes.size() > count) {
-        if (NodeImpl *impl = nodes.last().nodeImpl())
-            impl->clearOwner();
-        nodes.removeLast();
-    }
+    fitNodeCount(count);
     for (int i = 0; i < count; ++i) {
-        if (i == nodes.size())
-            appendNodeRaw(mvNode::create());
         mvNode node = nodes.at(i);
         assignNodeRecord(node, records[std::size_t(i)]);
     }

@@ -1,6 +1,7 @@
 #include "model/contours/CurveExBlocks.h"
 
 #include "model/contours/CurveEx.h"
+#include "model/contours/WrappedElements.h"
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/BlockWriter.h"
@@ -19,25 +20,16 @@ void storePoint(CurveEx &curve, int &slot, const QPointF &point)
 }
 
 // Entries of "points" or "dictPoints": "point" values, or (JSON) small blocks holding one.
-bool readPointEntries(CurveEx &curve, BlockReader &reader, bool nested)
+bool readPointEntries(CurveEx &curve, BlockReader &reader, int &slot, bool nested)
 {
-    int slot = 0;
     int tag = 0;
     while (reader.nextTag(tag)) {
         if (tag == tagPoint) {
             QPointF point;
             reader.readPoint(point);
             storePoint(curve, slot, point);
-        } else if (tag == noBlockTag && !nested && reader.beginBlock()) {
-            int inner = 0;
-            QPointF point;
-            bool read = reader.nextTag(inner) && inner == tagPoint;
-            if (read) {
-                reader.readPoint(point);
-                storePoint(curve, slot, point);
-            }
-            reader.endBlock();
-            if (!read)
+        } else if (tag == noBlockTag && !nested) {
+            if (!readWrappedElement(reader, [&] { return readPointEntries(curve, reader, slot, true); }))
                 return false;
         } else {
             return false;
@@ -58,7 +50,8 @@ bool readField(CurveEx &curve, BlockReader &reader, int tag)
         const bool opened = tag == tagPoints ? reader.beginArray() : reader.beginBlock();
         if (!opened)
             return true;
-        const bool read = readPointEntries(curve, reader, false);
+        int slot = 0;
+        const bool read = readPointEntries(curve, reader, slot, false);
         tag == tagPoints ? reader.endArray() : reader.endBlock();
         return read;
     } else if (tag == tagContourIx) {

@@ -84,6 +84,8 @@ struct CurveEx {
     // this segment's start, the joint and next's end; complete refits the outer handles too.
     void smoothCurvature(CurveEx &next, bool complete);
     bool containsChord(const CurveEx &other) const;
+    // Same kind, and the two lie along each other within 0.1 (coincide, or one runs along the other).
+    bool nearlyEqual(const CurveEx &other) const;
 
 private:
     // The fields are public: a count written out of range must not reach past the points.

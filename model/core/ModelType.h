@@ -89,6 +89,7 @@ enum Id : int {
     PropProcessorLayer = 212,
     PropProcessorGlyph = 213,
     PropProcessorPackage = 214,
+    ObjectsList = -11,
     Item = 1000
 };
 } // namespace ModelType

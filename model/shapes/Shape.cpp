@@ -1,0 +1,56 @@
+#include "model/shapes/Shape.h"
+
+#include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeImpl.h"
+
+mvShape::mvShape(const mvObject &other) : mvObject(dynamic_cast<ShapeImpl *>(other.impl())) {}
+
+mvShape::mvShape(ShapeImpl *impl) : mvObject(impl) {}
+
+mvShape::mvShape(const mvShapeData &data) : mvObject(new ShapeImpl(data)) {}
+
+mvShape mvShape::createInstance()
+{
+    return mvShape(new ShapeImpl(true));
+}
+
+ShapeImpl *mvShape::shapeImpl() const
+{
+    return static_cast<ShapeImpl *>(impl());
+}
+
+mvShapeData mvShape::shapeData() const
+{
+    const ShapeImpl *shape = shapeImpl();
+    return shape ? shape->shapeData : mvShapeData(mvNull());
+}
+
+void mvShape::setShapeData(const mvShapeData &data)
+{
+    if (ShapeImpl *shape = shapeImpl())
+        shape->setShapeData(data);
+}
+
+int mvShape::shapeType() const
+{
+    const ShapeImpl *shape = shapeImpl();
+    return shape && shape->dataImpl ? shape->dataImpl->shapeType : ShapeUndefined;
+}
+
+mvObject mvShape::owner() const
+{
+    const ShapeImpl *shape = shapeImpl();
+    return mvObject(shape ? shape->owner : nullptr);
+}
+
+void mvShape::setOwner(const mvObject &owner, int code)
+{
+    if (ShapeImpl *shape = shapeImpl())
+        shape->setOwner(owner.impl(), code);
+}
+
+void mvShape::assignStyle(const mvShape &source)
+{
+    if (ShapeImpl *shape = shapeImpl())
+        shape->assignStyle(source);
+}

@@ -34,6 +34,16 @@ bool isKeyToken(const Token &token, const char *key)
     return token.is(Token::Quoted) && token.text == QLatin1String(key);
 }
 
+// An object whose first key frames it already needs no object type put in front.
+bool isFramingKey(const Token &token) { return isKeyToken(token, "href") || isKeyToken(token, "objectType"); }
+
+// Puts an "objectType" member with the type in front of the tokens still to come.
+void putBackObjectType(JsonTokenQueue &tokens, int type)
+{
+    tokens.putBack({Token::Bare, QString::number(type)});
+    tokens.putBack({Token::Quoted, blockTagName(tagObjectType)});
+}
+
 } // namespace
 
 } // namespace jsonio
@@ -138,12 +148,9 @@ bool BlockReaderJSON::beginBlock()
     if (m_failed)
         return false;
     const jsonio::JsonToken &first = peek();
-    const bool framed = jsonio::isKeyToken(first, "href") || jsonio::isKeyToken(first, "objectType");
     const int impliedType = currentTag() > 0 ? blockTagToObjectType(currentTag()) : noTagObjectType;
-    if (!framed && !first.isClose() && !first.isNone() && impliedType > 0) {
-        m_tokens.putBack({jsonio::JsonToken::Bare, QString::number(impliedType)});
-        m_tokens.putBack({jsonio::JsonToken::Quoted, blockTagName(tagObjectType)});
-    }
+    if (!jsonio::isFramingKey(first) && !first.isClose() && !first.isNone() && impliedType > 0)
+        jsonio::putBackObjectType(m_tokens, impliedType);
     setCurrentTag(0);
     return true;
 }
@@ -249,13 +256,11 @@ jsonio::JsonToken BlockReaderJSON::take()
             break;
         }
         const Token &first = m_tokens.peek();
-        const bool framed = jsonio::isKeyToken(first, "href") || jsonio::isKeyToken(first, "objectType");
+        const bool framed = jsonio::isFramingKey(first);
         const bool typed = jsonio::isTypedElementArray(m_stack.last().tag);
         openContainer(framed || typed ? Kind::ElementObject : Kind::Object);
-        if (!framed && typed && jsonio::isScalarToken(first)) {
-            m_tokens.putBack({Token::Bare, QStringLiteral("0")});
-            m_tokens.putBack({Token::Quoted, blockTagName(tagObjectType)});
-        }
+        if (!framed && typed && jsonio::isScalarToken(first))
+            jsonio::putBackObjectType(m_tokens, 0);
         break;
     }
     case Token::ArrayClose:

@@ -195,13 +195,14 @@ bool BlockReaderQJSON::beginArray()
     const bool typedElements = jsonio::isTypedElementArray(m_stack.last().tag);
     if (!enterContainer())
         return false;
+    const QString typeKey = blockTagName(tagObjectType);
     QVector<Entry> elements;
     elements.reserve(array.size());
     for (const QJsonValue &element : array) {
         QJsonValue value = element;
-        if (typedElements && value.isObject() && !value.toObject().contains(blockTagName(tagObjectType))) {
+        if (typedElements && value.isObject() && !value.toObject().contains(typeKey)) {
             QJsonObject object = value.toObject();
-            object.insert(blockTagName(tagObjectType), 0);
+            object.insert(typeKey, 0);
             value = object;
         }
         elements.append({0, value, QString(), false});

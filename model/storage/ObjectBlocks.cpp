@@ -38,6 +38,12 @@ void appendRead(StorageInfo &context, const mvObject &object)
     context.readObjects.append(object);
 }
 
+// A stored type of 0 stands for the type the block's tag implies.
+int storedOrImpliedType(int storedType, int blockTag)
+{
+    return storedType == 0 ? blockTagToObjectType(blockTag) : storedType;
+}
+
 mvObject makeObject(int type)
 {
     mvObject object;
@@ -145,7 +151,7 @@ mvObject readObject(BlockReader &reader, int type)
     if (tag == tagObjectType) {
         int storedType = 0;
         reader.readInt(storedType);
-        const int madeType = typed ? type : (storedType == 0 ? blockTagToObjectType(blockTag) : storedType);
+        const int madeType = typed ? type : objectblocksdetail::storedOrImpliedType(storedType, blockTag);
         object = objectblocksdetail::makeObject(madeType);
         objectblocksdetail::appendRead(context, object);
         if (!object.impl()->readBlock(reader)) {
@@ -215,7 +221,7 @@ mvObject readJsonObject(BlockReader &reader, int type)
     } else if (tag == tagObjectType) {
         int storedType = 0;
         reader.readInt(storedType);
-        const int madeType = type > 0 ? type : (storedType == 0 ? blockTagToObjectType(blockTag) : storedType);
+        const int madeType = type > 0 ? type : objectblocksdetail::storedOrImpliedType(storedType, blockTag);
         object = objectblocksdetail::makeObject(madeType);
         if (!idText.isEmpty())
             context.objectIds.insert(idText, object);
@@ -242,8 +248,7 @@ int peekObjectType(BlockReader &reader)
     int type = 0;
     if (tag == tagObjectType) {
         reader.readInt(type);
-        if (type == 0)
-            type = blockTagToObjectType(blockTag);
+        type = objectblocksdetail::storedOrImpliedType(type, blockTag);
     } else if (tag == tagHref && context.formatKind == StorageInfo::formatIdentity) {
         quint64 id = 0;
         reader.readUInt64(id);

@@ -1,5 +1,6 @@
 #include "model/core/ChangesController.h"
 
+#include "model/core/ModelType.h"
 #include "model/core/ObjectExtra.h"
 
 #include <algorithm>
@@ -126,12 +127,12 @@ void mvChangesController::collectChanges(std::vector<mvObject> &list, bool propa
         if (!object || object->isReleased() || object->refCount() == 0 || object->ignoresChanges())
             continue;
         const int type = object->typeId();
-        if (type != 3 && object->isValid()) {
+        if (type != ModelType::Notifier && object->isValid()) {
             if (editing_ && object->hasObjectFlag(ofSlowUpdate)) {
                 holdSlow(list[i]);
                 continue;
             }
-            if (type == 0)
+            if (type == ModelType::Undefined)
                 continue;
             if (updated_.insert(object).second)
                 object->update();

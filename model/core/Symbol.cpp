@@ -16,7 +16,7 @@ const char *const arrowName = "  ->  ";
 
 bmSymbol::bmSymbol(bool withName, std::int32_t codePoint) : unicode(codePoint == 0 ? -1 : codePoint)
 {
-    if (withName && name.isEmpty())
+    if (withName)
         name = displayText();
 }
 
@@ -56,7 +56,7 @@ bool bmSymbol::isArrow() const { return id == 0 && name == QLatin1String(symbol_
 
 std::int32_t bmSymbol::glyphIndex() const
 {
-    return containsData(GlyphIndex) ? dataValues.value(GlyphIndex).toInt() : -1;
+    return dataValues.value(GlyphIndex, -1).toInt();
 }
 
 std::int32_t bmSymbol::ligatureIndex() const { return dataValues.value(LigatureIndex).toInt(); }

@@ -21,7 +21,7 @@ const char *const shapecheckTitles[] = {
     "Irregular stem", "Uncommon stem",         "Invalid component",
 };
 
-constexpr int shapecheckTestCount = 28;
+constexpr int shapecheckTestCount = static_cast<int>(std::size(shapecheckTitles));
 
 const QString shapecheckTitlesKey = QStringLiteral("shapecheck.tests_titles");
 const QString shapecheckIdsKey = QStringLiteral("shapecheck.tests");
@@ -52,8 +52,7 @@ QHash<QString, int> shapecheckIdsByTitle()
 
 QString builtInShapecheckTestTitle(int id)
 {
-    return id >= 0 && id < static_cast<int>(std::size(shapecheckTitles)) ? QString::fromLatin1(shapecheckTitles[id])
-                                                                          : QString();
+    return id >= 0 && id < shapecheckTestCount ? QString::fromLatin1(shapecheckTitles[id]) : QString();
 }
 
 namespace pref {

@@ -32,11 +32,8 @@ ShapeDataImpl::~ShapeDataImpl()
 
 bool ShapeDataImpl::update()
 {
-    segments.clear();
-    pathsValid = false;
+    invalidateGeometry();
     visibleSegmentsValid = false;
-    boundingRect = QRectF();
-    fullBoundingRect = QRectF();
     return true;
 }
 

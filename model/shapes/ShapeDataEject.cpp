@@ -78,6 +78,7 @@ void ShapeDataImpl::absorbInclude(const mvShape &member)
     clearIncludes();
     if (source == this)
         return;
+    takeBuilderOf(*source);
 
     const QList<mvContour> sourceContours = source->contours;
     clearContours();
@@ -97,15 +98,20 @@ void ShapeDataImpl::absorbInclude(const mvShape &member)
         if (ShapeImpl *moved = shape.shapeImpl(); moved && moved->owner != this)
             moved->setOwner(this, 1);
     }
+}
 
-    const mvShapeBuilder taken = source->builder;
+// Unbinding a builder frees the owners of the members it leaves: the builder moves before
+// the members do.
+void ShapeDataImpl::takeBuilderOf(ShapeDataImpl &source)
+{
+    const mvShapeBuilder taken = source.builder;
     if (builder == taken) {
-        source->builderActive = false;
-        source->builder = mvNull();
+        source.builderActive = false;
+        source.builder = mvNull();
         return;
     }
-    source->deactivateBuilder(true);
-    source->builder = mvNull();
+    source.deactivateBuilder(true);
+    source.builder = mvNull();
     deactivateBuilder(true);
     builder = taken;
     activateBuilder();

@@ -183,4 +183,5 @@ private:
     void clearIncludes(QSet<const ShapeDataImpl *> &visited);
     bool isEmptyData(bool ignoreName, QSet<const ShapeDataImpl *> &visited) const;
     void absorbInclude(const mvShape &member);
+    void takeBuilderOf(ShapeDataImpl &source);
 };

@@ -1,42 +1,36 @@
 #pragma once
 
-#include "model/core/Object.h"
+#include "model/core/ModelType.h"
+#include "model/core/ObjectImpl.h"
 
-// The text of a position formula held as an object of its own, so that the objects a
-// formula drives can share it. The text is stored as given; its holder evaluates it.
+#include <QString>
+
+// A formula text that drives a value (a guide's coordinate, a pin's position).
 class ExpressionImpl : public ObjectImpl {
 public:
-    explicit ExpressionImpl(const QString &text = QString()) : text_(text) {}
+    explicit ExpressionImpl(const QString &text = QString()) : text(text) {}
 
-    int typeId() const override;
+    int typeId() const override { return ModelType::Expression; }
     mvObject clone() const override;
-    bool isEqual(const mvObject &other) const override;
 
-    const QString &text() const { return text_; }
-    void setText(const QString &text) { text_ = text; }
-
-private:
-    QString text_;
+    QString text;
 };
 
-// The handle of an ExpressionImpl; null over any other object.
+// The handle of an expression. The reading operations treat a null handle as the empty text.
 class mvExpression : public mvObject {
 public:
     mvExpression() = default;
-    // A new expression object holding the text.
+    // Shares the object when it is an expression; any other object gives the null handle.
+    mvExpression(const mvObject &other);
     explicit mvExpression(const QString &text);
-    explicit mvExpression(const mvObject &object);
 
-    static int instanceType();
+    static int instanceType() { return ModelType::Expression; }
 
-    // Empty for a null or released handle.
     QString expression() const;
     // Nothing for a null handle.
     void setExpression(const QString &text);
     bool hasExpression() const { return !expression().isEmpty(); }
-    // A null handle holds the empty text.
-    bool isSameText(const QString &text) const { return expression() == text; }
-
-private:
-    ExpressionImpl *expressionImpl() const;
+    bool isSameExpression(const QString &text) const { return expression() == text; }
 };
+
+Q_DECLARE_TYPEINFO(mvExpression, Q_MOVABLE_TYPE);

@@ -25,6 +25,11 @@ bool isLive(const mvExpression &expression)
     return !expression.isNull() && !expression.isReleased();
 }
 
+QString liveText(const mvExpression &expression)
+{
+    return isLive(expression) ? expression.expression() : QString();
+}
+
 mvExpression ownCopy(const mvExpression &expression)
 {
     return isLive(expression) ? mvExpression(expression.expression()) : mvExpression();
@@ -101,7 +106,7 @@ void PinPointImpl::setAxisExpression(mvExpression &expression, Qt::Orientation a
         expression = mvExpression();
         return;
     }
-    if (expression.isSameText(text))
+    if (expression.isSameExpression(text))
         return;
     if (pinpoint_detail::isLive(expression))
         expression.setExpression(text);
@@ -135,9 +140,19 @@ bool PinPointImpl::isAnchor() const
     return anchor || pinpoint_detail::isLiveOfType(owner, ModelType::Layer);
 }
 
+QString PinPointImpl::expressionXText() const
+{
+    return pinpoint_detail::liveText(expressionX);
+}
+
+QString PinPointImpl::expressionYText() const
+{
+    return pinpoint_detail::liveText(expressionY);
+}
+
 bool PinPointImpl::hasExpression() const
 {
-    return expressionX.hasExpression() || expressionY.hasExpression();
+    return !expressionXText().isEmpty() || !expressionYText().isEmpty();
 }
 
 bool PinPointImpl::isLatch() const

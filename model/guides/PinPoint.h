@@ -42,6 +42,9 @@ public:
     // keeps its pins, so a strong handle back would keep both alive.
     void setOwnerObject(const mvObject &holder);
     bool isAnchor() const;
+    // Empty for none or a released one.
+    QString expressionXText() const;
+    QString expressionYText() const;
     bool hasExpression() const;
     bool isLatch() const;
 

@@ -65,8 +65,8 @@ void PinPointImpl::writeBlock(BlockWriter &writer) const
         writer.writeInt(tagStyle, style, 0);
         writer.writeIntAlways(tagFlags, flags);
     }
-    writer.writeString(tagExprX, expressionX.expression(), QString());
-    writer.writeString(tagExprY, expressionY.expression(), QString());
+    writer.writeString(tagExprX, expressionXText(), QString());
+    writer.writeString(tagExprY, expressionYText(), QString());
 }
 
 bool PinPointImpl::readBlock(BlockReader &reader)

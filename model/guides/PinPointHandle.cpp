@@ -101,12 +101,14 @@ mvExpression mvPinPoint::expressionY() const
 
 QString mvPinPoint::expressionXText() const
 {
-    return expressionX().expression();
+    const PinPointImpl *pin = pinImpl();
+    return pin ? pin->expressionXText() : QString();
 }
 
 QString mvPinPoint::expressionYText() const
 {
-    return expressionY().expression();
+    const PinPointImpl *pin = pinImpl();
+    return pin ? pin->expressionYText() : QString();
 }
 
 void mvPinPoint::setExpressionX(const QString &text)

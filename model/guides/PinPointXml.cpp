@@ -59,8 +59,8 @@ void PinPointImpl::writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectI
         writer.addAttribute(&element, QStringLiteral("anchor"), yes);
     if (appearance != 0)
         writer.addAttributeInt(&element, QStringLiteral("appearance"), appearance);
-    pinxml_detail::addText(writer, element, QStringLiteral("exprX"), expressionX.expression());
-    pinxml_detail::addText(writer, element, QStringLiteral("exprY"), expressionY.expression());
+    pinxml_detail::addText(writer, element, QStringLiteral("exprX"), expressionXText());
+    pinxml_detail::addText(writer, element, QStringLiteral("exprY"), expressionYText());
 }
 
 bool PinPointImpl::readXml(const bm::XmlElement &element, ObjectIOContext &)

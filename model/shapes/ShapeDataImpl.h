@@ -4,6 +4,7 @@
 #include "model/core/HistObjectImpl.h"
 #include "model/core/Notifier.h"
 #include "model/guides/GuidelinesHost.h"
+#include "model/guides/PinPoint.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
@@ -98,6 +99,15 @@ public:
     mvNotifier guidelinesNotifier() const override { return notifier; }
     bool hasGuideline(const QString &name) const override;
 
+    // Pin points: the data becomes the holder; a named pin gets a name no other has.
+    void addPinPoint(const mvPinPoint &pin);
+
+    // Maps contours, guide lines and pins by the transformation; contours of fewer than
+    // two nodes are dropped first. Nothing for the identity.
+    void bakeTransform(const QTransform &transform, bool roundPositions);
+    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
+    double exportTo(bm::Shape &target, int mode) const;
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -112,7 +122,7 @@ public:
     QList<mvGuideLine> guidelines;
     mvNotifier notifier;
     QMap<quint64, mvObject> anchors;
-    QList<mvObject> pinPoints;
+    QList<mvPinPoint> pinPoints;
     QRectF boundingRect;
     QRectF fullBoundingRect;
     QPainterPath closedPath;

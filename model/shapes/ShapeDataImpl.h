@@ -2,6 +2,9 @@
 
 #include "model/contours/Contour.h"
 #include "model/core/HistObjectImpl.h"
+#include "model/core/Notifier.h"
+#include "model/guides/GuidelinesHost.h"
+#include "model/guides/PinPoint.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
@@ -38,7 +41,7 @@ struct SvgContentResult {
 // The content of an element: contours, a picture (raster image or SVG document) or a
 // sticker, with the element's guides, anchors, pins, included shapes, its builder and
 // caches of derived geometry. Several shapes may show one data; users holds them.
-class ShapeDataImpl : public HistObjectImpl {
+class ShapeDataImpl : public HistObjectImpl, public GuidelinesHostIntf {
 public:
     // Compressed SVG documents larger than this are refused before inflating.
     static constexpr int kMaxCompressedSvgBytes = 8 * 1000 * 1000;
@@ -178,6 +181,24 @@ public:
     // Whether the point lies strictly inside the corner triangle of some loop.
     bool visibleSegmentsAt(const QPointF &point);
 
+    // Guide lines of the element. An added guide becomes a shape guide owned by the data;
+    // the list's changes are told through the notifier, not through the data.
+    void clearGuidelines() override;
+    void addGuideline(const mvGuideLine &guide) override;
+    void removeGuideline(const mvGuideLine &guide) override;
+    const QList<mvGuideLine> &guidelineList() const override { return guidelines; }
+    mvNotifier guidelinesNotifier() const override { return notifier; }
+    bool hasGuideline(const QString &name) const override;
+
+    // Pin points: the data becomes the holder; a named pin gets a name no other has.
+    void addPinPoint(const mvPinPoint &pin);
+
+    // Maps contours, guide lines and pins by the transformation; contours of fewer than
+    // two nodes are dropped first. Nothing for the identity.
+    void bakeTransform(const QTransform &transform, bool roundPositions);
+    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
+    double exportTo(bm::Shape &target, int mode) const;
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -189,9 +210,10 @@ public:
     mvShapeList includes;
     mvShapeBuilder builder;
     QSet<ShapeImpl *> users;
-    QList<mvObject> guidelines;
+    QList<mvGuideLine> guidelines;
+    mvNotifier notifier;
     QMap<quint64, mvObject> anchors;
-    QList<mvObject> pinPoints;
+    QList<mvPinPoint> pinPoints;
     QRectF boundingRect;
     QRectF fullBoundingRect;
     QPainterPath closedPath;

@@ -33,7 +33,6 @@ ShapeDataImpl::~ShapeDataImpl()
 bool ShapeDataImpl::update()
 {
     invalidateGeometry();
-    visibleSegmentsValid = false;
     return true;
 }
 
@@ -42,11 +41,17 @@ void ShapeDataImpl::invalidateGeometry()
     boundingRect = QRectF();
     fullBoundingRect = QRectF();
     pathsValid = false;
+    closedPath = QPainterPath();
+    openedPath = QPainterPath();
     segments.clear();
+    visibleSegmentsValid = false;
+    visibleSegmentMap.clear();
 }
 
+// The builder may hold the last reference to this data: it stays until the end.
 void ShapeDataImpl::release()
 {
+    const mvObject keepAlive(this);
     HistObjectImpl::release();
     releaseIncludes();
     users.clear();
@@ -74,6 +79,7 @@ void ShapeDataImpl::releaseContent()
     sticker = mvNull();
     builder.release();
     builder = mvNull();
+    builderActive = false;
     guidelines.clear();
     for (mvObject pin : qAsConst(pinPoints))
         pin.release();

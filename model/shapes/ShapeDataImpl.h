@@ -8,6 +8,8 @@
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
+#include "model/shapes/VisibleSegment.h"
+#include "model/shapes/builders/ShapeBuilder.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,6 +22,8 @@
 #include <QSet>
 #include <QVector>
 
+class BlockReader;
+class LegacyStreamReader;
 class ShapeImpl;
 
 namespace bm {
@@ -45,6 +49,10 @@ public:
     ShapeDataImpl();
     explicit ShapeDataImpl(const QByteArray &svgBytes);
     explicit ShapeDataImpl(const QImage &picture);
+    // An image, an SVG document or contours, whichever the font-data shape carries.
+    explicit ShapeDataImpl(const bm::Shape &fontShape);
+    // Sticker content.
+    explicit ShapeDataImpl(const mvObject &stickerObject);
     ~ShapeDataImpl() override;
 
     int typeId() const override { return ModelType::ShapeData; }
@@ -85,6 +93,55 @@ public:
     bool sendToFront(const mvShape &shape);
     bool sendToBack(const mvShape &shape);
 
+    // Builder binding: the data and its active builder hold each other until the builder
+    // is deactivated or either is released.
+    void setBuilder(const mvShapeBuilder &newBuilder);
+    void activateBuilder();
+    // The builder handle stays; without keepIncludes the included shapes go too.
+    void deactivateBuilder(bool keepIncludes);
+    // Composite content read back: the "composite" block of format version 7 and below,
+    // of later versions, and the builder and members of the legacy stream.
+    void includeReadShape(const mvShape &shape);
+    void readCompositeBlockV7(BlockReader &reader);
+    void readCompositeBlock(BlockReader &reader);
+    bool readLegacyChildren(LegacyStreamReader &reader);
+
+    // Including shapes: the owner code records the inclusion code plus 3 (plus 4 when
+    // inserted at an index).
+    void includeWithCode(const mvShape &shape, int code);
+    void includeList(const QList<mvShape> &list, int code);
+    void includeListOnce(const QList<mvShape> &list, int code);
+    void insertIncludeAt(int index, const mvShape &shape, int code);
+    void removeInclude(const mvShape &shape);
+    // Every included shape leaves; a member whose data only it shows is emptied first.
+    void clearIncludes();
+    void setIncludes(const QList<mvShape> &list, int code);
+    int includeIndex(const mvShape &shape) const;
+    bool containsInInclude(const mvShape &shape) const;
+    bool containsInInclude(objId id) const;
+    // The members taken out as shapes of their own (copies with clone); holder is the
+    // shape that shows this data, whose matrix follows theirs with transform.
+    QList<mvShape> ejectTo(const mvShape &holder, bool clone, bool transform);
+    // A live builder that is a component builder or has members to work on.
+    bool isComposite() const;
+    bool isComponent() const;
+    bool isEmptyData(bool ignoreName) const;
+    int nodesCount() const;
+    int onCurveNodesCount() const;
+    // A data with one member absorbs it; the answer is the member's matrix followed by
+    // the input, or the input when nothing was absorbed.
+    QTransform topCompositeTransform(const QTransform &input);
+
+    // The layers whose shapes show this data, directly or through the shape data that
+    // includes them; a data reached again is not searched twice.
+    void ownerLayers(QSet<mvObject> &layers) const;
+
+    // Contour order and direction.
+    void sortContours(bool descending);
+    // Largest first, outer contours positive and each nested one against its container;
+    // true when some contour changed direction.
+    bool arrangeContours();
+
     // The users set changes only through a shape's binding, dispose and deletion.
     void registerUser(ShapeImpl *shape) { users.insert(shape); }
     void unregisterUser(ShapeImpl *shape) { users.remove(shape); }
@@ -97,7 +154,7 @@ public:
     // two nodes are dropped first. Nothing for the identity.
     void bakeTransform(const QTransform &transform, bool roundPositions);
     // Name and content into a font-data shape; mode & 3 exports visible stretches only.
-    double exportTo(bm::Shape &target, int mode) const;
+    double exportTo(bm::Shape &target, int mode);
 
     // Guide lines of the element. An added guide becomes a shape guide owned by the data;
     // the list's changes are told through the notifier, not through the data.
@@ -108,6 +165,40 @@ public:
     mvNotifier guidelinesNotifier() const override { return notifier; }
     bool hasGuideline(const QString &name) const override;
 
+    // Composite, and the builder's feature says the members are the content.
+    bool isCompositeContent() const;
+
+    // Measures. The walks over included shapes skip a data already on the walk, so
+    // data that includes itself, directly or not, cannot make them run without end.
+    // The signed area of the closed contours (positive counter-clockwise with y up), or
+    // of the included shapes' data for composite content.
+    double area() const;
+    // Recomputes boundingRect: the own content's bounds.
+    void updateBoundingRect();
+    // The cached rectangles, computed when null; the full one adds the included shapes.
+    QRectF ensureBoundingRect();
+    QRectF ensureFullBoundingRect();
+    // The picture's box: the drawing of the SVG document when there is one, else the
+    // raster image from the origin.
+    QRectF pictureRect() const;
+    // The same, continuing a walk that holds the data met so far.
+    double area(QSet<const ShapeDataImpl *> &walk) const;
+    QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
+
+    // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
+    // loops of the visible-segment map while useVisibleSegments is set.
+    void ensurePaths();
+    void buildVisibleSegmentMap();
+    // The curve segments of every contour in order, each knowing its contour's index.
+    const QVector<CurveEx> &curveSegments();
+    // The contour cut down to its visible stretches. Mode 0 keeps the hidden loops
+    // out of the cut; a mode with bit 2 (2 or 3) cuts them too.
+    mvContour visibleContour(const mvContour &contour, int mode) const;
+    void visibleContours(QList<mvContour> &out, int mode);
+    bool visibleSegments(QVector<VisibleSegment> &out);
+    // Whether the point lies strictly inside the corner triangle of some loop.
+    bool visibleSegmentsAt(const QPointF &point);
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -117,7 +208,7 @@ public:
     // The typed handles of these arrive with their classes.
     mvObject sticker;
     mvShapeList includes;
-    mvObject builder;
+    mvShapeBuilder builder;
     QSet<ShapeImpl *> users;
     QList<mvGuideLine> guidelines;
     mvNotifier notifier;
@@ -129,6 +220,7 @@ public:
     QPainterPath openedPath;
     bool pathsValid = false;
     bool visibleSegmentsValid = false;
+    VisibleSegmentMap visibleSegmentMap;
     QString note;
     bool useVisibleSegments = true;
     mvObject linearInterpolation;
@@ -136,6 +228,8 @@ public:
     bool builderActive = false;
 
 private:
+    QRectF contentBounds(QSet<const ShapeDataImpl *> &walk);
+
     // The list moves the member and notifies itself; the data notifies when it moved.
     bool reorderInclude(bool (ShapeListImpl::*move)(const mvShape &), const mvShape &shape);
     void bindDependencies(QSet<const ShapeDataImpl *> &visited);
@@ -144,4 +238,15 @@ private:
     void disownContours();
     void releaseIncludes();
     void releaseContent();
+    void includeShape(const mvShape &shape, int ownerCode, int index);
+    void readCompositeArrayV7(BlockReader &reader);
+    void readCompositeArray(BlockReader &reader);
+    void readCompositeIncludes(BlockReader &reader, QList<mvShape> &out);
+    bool readLegacyMembers(LegacyStreamReader &reader);
+    void includeLegacyMember(const mvShape &shape);
+    void clearIncludes(QSet<const ShapeDataImpl *> &visited);
+    bool isEmptyData(bool ignoreName, QSet<const ShapeDataImpl *> &visited) const;
+    void absorbInclude(const mvShape &member);
+    void takeBuilderOf(ShapeDataImpl &source);
+    void ownerLayers(QSet<mvObject> &layers, QSet<const ShapeDataImpl *> &visited) const;
 };

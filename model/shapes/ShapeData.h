@@ -5,10 +5,13 @@
 #include "model/core/Object.h"
 #include "model/shapes/ShapeList.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMap>
 
 class ShapeDataImpl;
+class SvgPicture;
 
 namespace bm {
 class Shape;
@@ -50,6 +53,40 @@ public:
 
     // The number of shapes that show this data; 0 for a null data.
     int referenceCount() const;
+    // The shapes of the users set, in no particular order.
+    QList<mvShape> usingShapes() const;
+
+    // Drawing order of the contours. Each answers false, and changes nothing, when the
+    // contour is not the data's or already stands at that end.
+    bool contourToBack(const mvContour &contour);
+    bool contourToFront(const mvContour &contour);
+    bool contourForward(const mvContour &contour);
+    bool contourBackward(const mvContour &contour);
+    bool isBackContour(const mvContour &contour) const;
+    // Also true for any contour of a data without contours.
+    bool isFrontContour(const mvContour &contour) const;
+    // Orients the closed contours by nesting: outermost as asked, each level inside the
+    // other way. True when a contour was reversed.
+    bool fixContourDirections(bool positive);
+    void unpackContours();
+
+    // A copy of the raster picture; setting one makes the data a picture.
+    QImage image() const;
+    void setImage(const QImage &picture);
+    QImage *imagePtr() const;
+    QByteArray svgData() const;
+    SvgPicture *svgRenderer() const;
+    bool dataLocked() const;
+    void setDataLocked(bool locked);
+    mvObject sticker() const;
+    mvObject builder() const;
+    QString note() const;
+    void setNote(const QString &text);
+    bool hasNote() const;
+
+private:
+    // The implementation while it is live; null for a null or released data.
+    ShapeDataImpl *liveImpl() const;
 };
 
 Q_DECLARE_TYPEINFO(mvShapeData, Q_MOVABLE_TYPE);

@@ -9,6 +9,13 @@ mvShape::mvShape(ShapeImpl *impl) : mvObject(impl) {}
 
 mvShape::mvShape(const mvShapeData &data) : mvObject(new ShapeImpl(data)) {}
 
+mvShape::mvShape(const QImage &picture) : mvObject(new ShapeImpl(mvShapeData(new ShapeDataImpl(picture)))) {}
+
+mvShape::mvShape(const QByteArray &svgDocument)
+    : mvObject(new ShapeImpl(mvShapeData(new ShapeDataImpl(svgDocument))))
+{
+}
+
 mvShape mvShape::createInstance()
 {
     return mvShape(new ShapeImpl(true));
@@ -17,6 +24,12 @@ mvShape mvShape::createInstance()
 ShapeImpl *mvShape::shapeImpl() const
 {
     return static_cast<ShapeImpl *>(impl());
+}
+
+ShapeImpl *mvShape::liveImpl() const
+{
+    ShapeImpl *shape = shapeImpl();
+    return shape && !shape->isReleased() ? shape : nullptr;
 }
 
 mvShapeData mvShape::shapeData() const

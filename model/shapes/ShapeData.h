@@ -80,6 +80,18 @@ public:
     void setDataLocked(bool locked);
     mvObject sticker() const;
     mvObject builder() const;
+    int nodesCount() const;
+    // Nodes that are not off-curve.
+    int onCurveNodesCount() const;
+    // A live builder that is a component, or one with included shapes beside it.
+    bool isComposite() const;
+    bool isComponent() const;
+    // The glyph and layer a component names; empty for any other data, which also
+    // ignores writes.
+    QString componentGlyph() const;
+    void setComponentGlyph(const QString &name);
+    QString componentLayer() const;
+    void setComponentLayer(const QString &name);
     QString note() const;
     void setNote(const QString &text);
     bool hasNote() const;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeImpl.h"
+
+// What the handle operations of shapes reach through: the live data of a shape.
+namespace shape_handle {
+
+// The type id of the composite (component) builder.
+constexpr int kComponentBuilderType = 85;
+
+inline bool isLive(const mvObject &object)
+{
+    const ObjectImpl *impl = object.impl();
+    return impl && !impl->isReleased();
+}
+
+inline bool hasComponentBuilder(const ShapeDataImpl *data)
+{
+    return data && isLive(data->builder) && data->builder.typeId() == kComponentBuilderType;
+}
+
+inline ShapeDataImpl *liveData(const ShapeImpl *shape)
+{
+    ShapeDataImpl *data = shape ? shape->dataImpl : nullptr;
+    return data && !data->isReleased() ? data : nullptr;
+}
+
+inline ShapeDataImpl *liveData(const mvShape &shape)
+{
+    const ShapeImpl *impl = shape.shapeImpl();
+    return impl && !impl->isReleased() ? liveData(impl) : nullptr;
+}
+
+inline const QList<mvContour> &noContours()
+{
+    static const QList<mvContour> empty;
+    return empty;
+}
+
+// The data's contours; none for a shape without live data.
+inline const QList<mvContour> &contoursOf(const mvShape &shape)
+{
+    const ShapeDataImpl *data = liveData(shape);
+    return data ? data->contours : noContours();
+}
+
+} // namespace shape_handle

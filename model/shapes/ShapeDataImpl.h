@@ -2,6 +2,7 @@
 
 #include "model/contours/Contour.h"
 #include "model/core/HistObjectImpl.h"
+#include "model/guides/PinPoint.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
@@ -87,6 +88,9 @@ public:
     void unregisterUser(ShapeImpl *shape) { users.remove(shape); }
     int referenceCount() const { return users.size(); }
 
+    // Pin points: the data becomes the holder; a named pin gets a name no other has.
+    void addPinPoint(const mvPinPoint &pin);
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -100,7 +104,7 @@ public:
     QSet<ShapeImpl *> users;
     QList<mvObject> guidelines;
     QMap<quint64, mvObject> anchors;
-    QList<mvObject> pinPoints;
+    QList<mvPinPoint> pinPoints;
     QRectF boundingRect;
     QRectF fullBoundingRect;
     QPainterPath closedPath;

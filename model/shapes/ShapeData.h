@@ -12,6 +12,7 @@
 
 class ShapeDataImpl;
 class SvgPicture;
+class mvPinPoint;
 
 namespace bm {
 class Shape;
@@ -92,6 +93,12 @@ public:
     void setComponentGlyph(const QString &name);
     QString componentLayer() const;
     void setComponentLayer(const QString &name);
+    QList<mvPinPoint> pinPoints() const;
+    void addPinPoint(const mvPinPoint &pin);
+    // Takes the pin out, clears its holder and unlinks it; nothing for a foreign pin.
+    void removePinPoint(const mvPinPoint &pin);
+    // The index of the first pin of that name; -1 when none.
+    int pinIndex(const QString &name) const;
     QString note() const;
     void setNote(const QString &text);
     bool hasNote() const;

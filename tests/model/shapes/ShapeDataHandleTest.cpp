@@ -1,5 +1,6 @@
 #include "ShapeTestSupport.h"
 
+#include "model/guides/PinPoint.h"
 #include "model/shapes/ContourOrientation.h"
 
 #include <functional>
@@ -187,6 +188,30 @@ TEST_F(ShapeTest, TypedHandlesOfOtherObjectsAreNull)
     EXPECT_EQ(mvShapeData(mvObject(shape.shapeData())), shape.shapeData());
     EXPECT_FALSE(mvShapeData::isShapeData(mvNull()));
     EXPECT_FALSE(mvShape::isShape(mvNull()));
+}
+
+TEST_F(ShapeTest, PinIndexAndRemovalOfPins)
+{
+    mvShapeData data;
+    mvPinPoint top(QPointF(0, 10), 0);
+    top.setName(QStringLiteral("top"));
+    mvPinPoint again(QPointF(0, 20), 0);
+    again.setName(QStringLiteral("top"));
+    data.addPinPoint(top);
+    data.addPinPoint(again);
+    EXPECT_EQ(data.pinIndex(QStringLiteral("top")), 0);
+    EXPECT_EQ(data.pinIndex(again.name()), 1);
+    EXPECT_EQ(data.pinIndex(QStringLiteral("bottom")), -1);
+
+    mvChangesController::instance()->flushChanges();
+    data.removePinPoint(mvPinPoint(QPointF(), 0));
+    EXPECT_FALSE(data.isChanged());
+    data.removePinPoint(top);
+    EXPECT_TRUE(data.isChanged());
+    EXPECT_EQ(data.pinPoints(), QList<mvPinPoint>{again});
+    EXPECT_TRUE(top.ownerObject().isNull());
+    EXPECT_FALSE(data.impl()->refersTo(top.impl()));
+    EXPECT_EQ(data.pinIndex(QStringLiteral("top")), -1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "model/shapes/ShapeData.h"
 
-#include "model/shapes/ContourOrientation.h"
 #include "model/shapes/ShapeDataImpl.h"
+
+#include <algorithm>
 
 namespace shape_data_directions {
 
@@ -15,20 +16,42 @@ struct DirectionProbe {
     bool wanted = false;
 };
 
+bool isPositive(const mvContour &contour)
+{
+    return contour.cachedArea() > 0;
+}
+
+// Non-zero winding: a loop of a self-crossing contour counts as inside.
+bool holdsPoint(const mvContour &contour, const QPointF &point)
+{
+    QPainterPath path = contour.path();
+    path.setFillRule(Qt::WindingFill);
+    return path.contains(point);
+}
+
+// A closed contour keeps its first node first.
+void reverseNodes(const mvContour &contour)
+{
+    ContourImpl *impl = contour.contourImpl();
+    mvNodeList nodes = impl->nodeList();
+    std::reverse(nodes.begin() + 1, nodes.end());
+    impl->replaceNodes(nodes);
+}
+
 QVector<DirectionProbe> probesOf(const QList<mvContour> &contours, bool wanted)
 {
     QVector<DirectionProbe> probes;
     for (const mvContour &contour : contours) {
         if (contour.isNull() || !contour.closed() || contour.nodesCount() < 2)
             continue;
-        const QVector<CurveEx> segments = contour_orientation::segmentsOf(contour);
+        const QVector<CurveEx> &segments = contour.segments();
         if (segments.isEmpty())
             continue;
         DirectionProbe probe;
         probe.contour = contour;
         probe.first = segments.first().p0();
         probe.middle = segments.at(segments.size() / 2).p1();
-        probe.positive = contour_orientation::isPositive(contour);
+        probe.positive = isPositive(contour);
         probe.wanted = wanted;
         probes.append(probe);
     }
@@ -40,16 +63,16 @@ void alternateByNesting(QVector<DirectionProbe> &probes)
 {
     for (int i = 0; i < probes.size(); ++i)
         for (int j = 0; j < probes.size(); ++j)
-            if (i != j && contour_orientation::containsPoint(probes.at(i).contour, probes.at(j).first)
-                && contour_orientation::containsPoint(probes.at(i).contour, probes.at(j).middle))
+            if (i != j && holdsPoint(probes.at(i).contour, probes.at(j).first)
+                && holdsPoint(probes.at(i).contour, probes.at(j).middle))
                 probes[j].wanted = !probes.at(j).wanted;
 }
 
 bool fixSingle(const mvContour &contour, bool wanted)
 {
-    if (contour.isNull() || !contour.closed() || contour_orientation::isPositive(contour) == wanted)
+    if (contour.isNull() || !contour.closed() || contour.nodesCount() < 2 || isPositive(contour) == wanted)
         return false;
-    contour_orientation::reverse(contour);
+    reverseNodes(contour);
     return true;
 }
 
@@ -69,7 +92,7 @@ bool mvShapeData::fixContourDirections(bool positive)
         shape_data_directions::alternateByNesting(probes);
         for (const auto &probe : qAsConst(probes))
             if (probe.positive != probe.wanted) {
-                contour_orientation::reverse(probe.contour);
+                shape_data_directions::reverseNodes(probe.contour);
                 reversed = true;
             }
     }

@@ -1,8 +1,8 @@
 #include "ShapeTestSupport.h"
 
 #include "model/guides/PinPoint.h"
-#include "model/shapes/ContourOrientation.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -14,7 +14,9 @@ using shapetest::square;
 mvContour reversedSquare(double x, double y, double side)
 {
     mvContour contour = square(x, y, side);
-    contour_orientation::reverse(contour);
+    mvNodeList nodes = contour.nodes();
+    std::reverse(nodes.begin() + 1, nodes.end());
+    contour.contourImpl()->replaceNodes(nodes);
     return contour;
 }
 
@@ -73,22 +75,9 @@ TEST_F(ShapeTest, BackAndFrontContourTests)
     EXPECT_FALSE(data.isFrontContour(stray));
 }
 
-TEST_F(ShapeTest, SignedAreaIsExactForCurves)
-{
-    // A quarter disc drawn with one cubic arc; the expected area is that of a polygon of
-    // 400000 points along it.
-    mvNodeList nodes{mvNode(QPointF(0, 0), NodeType::On), mvNode(QPointF(100, 0), NodeType::On),
-                     mvNode(QPointF(100, 55), NodeType::Curve), mvNode(QPointF(55, 100), NodeType::Curve),
-                     mvNode(QPointF(0, 100), NodeType::On)};
-    const mvContour arc(nodes, true);
-    EXPECT_NEAR(contour_orientation::signedArea(square(0, 0, 10)), 100, 1e-9);
-    EXPECT_NEAR(contour_orientation::signedArea(reversedSquare(0, 0, 10)), -100, 1e-9);
-    EXPECT_NEAR(contour_orientation::signedArea(arc), 7846.25, 1e-6);
-}
-
 bool positive(const mvContour &contour)
 {
-    return contour_orientation::signedArea(contour) > 0;
+    return contour.cachedArea() > 0;
 }
 
 TEST_F(ShapeTest, FixContourDirectionsAlternatesWithNesting)

@@ -21,6 +21,14 @@ mvShape mvShape::createInstance()
     return mvShape(new ShapeImpl(true));
 }
 
+mvShape mvShape::namingShape(const mvShapeData &data)
+{
+    ShapeImpl *shape = new ShapeImpl(false);
+    shape->shapeData = data;
+    shape->dataImpl = data.shapeDataImpl();
+    return mvShape(shape);
+}
+
 ShapeImpl *mvShape::shapeImpl() const
 {
     return static_cast<ShapeImpl *>(impl());

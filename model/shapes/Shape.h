@@ -40,6 +40,9 @@ public:
 
     // A new shape over a new, empty shape data.
     static mvShape createInstance();
+    // A shape over the data that stays out of its users set: it only names the data, for
+    // a node bound there, and must not make the data count as shared.
+    static mvShape namingShape(const mvShapeData &data);
     static bool isShape(const mvObject &object) { return object.typeId() == ModelType::Shape; }
     static int instanceType() { return ModelType::Shape; }
 

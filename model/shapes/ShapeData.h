@@ -99,6 +99,10 @@ public:
     void removePinPoint(const mvPinPoint &pin);
     // The index of the first pin of that name; -1 when none.
     int pinIndex(const QString &name) const;
+    // The node a copy of content should use for node: for a node bound to another node,
+    // a new binding to the data's node of that type within 0.1 of point; otherwise (or
+    // when there is none) a free node at node's position with its type.
+    static mvNode nodeNear(const mvNode &node, const mvShapeData &data, const QPointF &point);
     QString note() const;
     void setNote(const QString &text);
     bool hasNote() const;

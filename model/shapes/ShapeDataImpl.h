@@ -6,6 +6,7 @@
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
+#include "model/shapes/VisibleSegment.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -91,6 +92,23 @@ public:
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
 
+    // The signed area of the closed contours (positive counter-clockwise with y up).
+    double area() const;
+
+    // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
+    // loops of the visible-segment map while useVisibleSegments is set.
+    void ensurePaths();
+    void buildVisibleSegmentMap();
+    // The curve segments of every contour in order, each knowing its contour's index.
+    const QVector<CurveEx> &curveSegments();
+    // The contour cut down to its visible stretches. Mode 0 keeps the hidden loops
+    // out of the cut; a mode with bit 2 (2 or 3) cuts them too.
+    mvContour visibleContour(const mvContour &contour, int mode) const;
+    void visibleContours(QList<mvContour> &out, int mode);
+    bool visibleSegments(QVector<VisibleSegment> &out);
+    // Whether the point lies strictly inside the corner triangle of some loop.
+    bool visibleSegmentsAt(const QPointF &point);
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -111,6 +129,7 @@ public:
     QPainterPath openedPath;
     bool pathsValid = false;
     bool visibleSegmentsValid = false;
+    VisibleSegmentMap visibleSegmentMap;
     QString note;
     bool useVisibleSegments = true;
     mvObject linearInterpolation;

@@ -55,6 +55,9 @@ public:
     mvObject owner() const;
     void setOwner(const mvObject &owner, int code);
     void assignStyle(const mvShape &source);
+    // Loads the document into the data, unconverted; the shape moves by the origin of the
+    // document's view box, which the data no longer keeps.
+    void setSvgContent(const QByteArray &bytes);
 
     // Content kind. These answer false for a null shape.
     bool haveData() const;

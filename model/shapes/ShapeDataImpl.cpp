@@ -48,8 +48,10 @@ void ShapeDataImpl::invalidateGeometry()
     visibleSegmentMap.clear();
 }
 
+// The builder may hold the last reference to this data: it stays until the end.
 void ShapeDataImpl::release()
 {
+    const mvObject keepAlive(this);
     HistObjectImpl::release();
     releaseIncludes();
     users.clear();
@@ -77,6 +79,7 @@ void ShapeDataImpl::releaseContent()
     sticker = mvNull();
     builder.release();
     builder = mvNull();
+    builderActive = false;
     guidelines.clear();
     for (mvObject pin : qAsConst(pinPoints))
         pin.release();

@@ -3,13 +3,17 @@
 #include "model/contours/Contour.h"
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
+#include "model/guides/GuideLine.h"
 #include "model/shapes/ShapeList.h"
+#include "model/shapes/VisibleSegment.h"
+#include "model/shapes/builders/ShapeBuilder.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QMap>
 
+class GuidelinesHostIntf;
 class ShapeDataImpl;
 class SvgPicture;
 class mvPinPoint;
@@ -84,6 +88,43 @@ public:
     int nodesCount() const;
     // Nodes that are not off-curve.
     int onCurveNodesCount() const;
+    // Contour order by area (descending: largest first); arrangeContours also orients them
+    // by nesting and answers whether a direction changed.
+    void sortContours(bool descending);
+    bool arrangeContours();
+
+    // Geometry caches, rebuilt when stale.
+    double area() const;
+    void ensurePaths();
+    // The curve segments of all contours, each with its contour's index.
+    QVector<CurveEx> segments() const;
+    bool visibleSegments(QVector<VisibleSegment> &out) const;
+    // Builds the fill paths first when there are contours.
+    bool hasVisibleSegments() const;
+    bool visibleSegmentsAt(const QPointF &point) const;
+    // Mode 0: copies of the contours; other modes: their visible stretches.
+    void visibleContours(int mode, QList<mvContour> &out) const;
+
+    // Builder and included shapes; the inclusion code is recorded with each member.
+    mvShapeBuilder shapeBuilder() const;
+    void setBuilder(const mvShapeBuilder &builder);
+    bool isContentLockedByBuilder() const;
+    void includeWithCode(const mvShape &shape, int code);
+    void includeList(const QList<mvShape> &list, int code);
+    void setIncludes(const QList<mvShape> &list, int code);
+    void removeInclude(const mvShape &shape);
+    // The new shape takes the old one's place (inclusion code 900); nothing when the
+    // old shape is not included.
+    void replaceIncludedShape(const mvShape &oldShape, const mvShape &newShape);
+    bool containsInInclude(const mvShape &shape) const;
+    bool containsInInclude(objId id) const;
+    void clearIncludesList();
+    // The included shapes, which leave the data.
+    QList<mvShape> takeIncludesList();
+    bool isEmptyData(bool ignoreName) const;
+    // With a single included shape the data absorbs it; the answer is that shape's matrix
+    // followed by input, or input when nothing was absorbed.
+    QTransform topCompositeTransform(const QTransform &input);
     // A live builder that is a component, or one with included shapes beside it.
     bool isComposite() const;
     bool isComponent() const;
@@ -103,6 +144,11 @@ public:
     // a new binding to the data's node of that type within 0.1 of point; otherwise (or
     // when there is none) a free node at node's position with its type.
     static mvNode nodeNear(const mvNode &node, const mvShapeData &data, const QPointF &point);
+    // No host for a null data.
+    GuidelinesHostIntf *guidelinesHost() const;
+    QList<mvGuideLine> guidelines() const;
+    // False when there are no guides.
+    bool clearGuidelines();
     QString note() const;
     void setNote(const QString &text);
     bool hasNote() const;

@@ -6,35 +6,26 @@
 
 int mvShapeData::nodesCount() const
 {
-    int count = 0;
-    if (const ShapeDataImpl *data = liveImpl())
-        for (const mvContour &contour : data->contours)
-            count += contour.isNull() ? 0 : contour.nodesCount();
-    return count;
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->nodesCount() : 0;
 }
 
 int mvShapeData::onCurveNodesCount() const
 {
-    int count = 0;
-    if (const ShapeDataImpl *data = liveImpl())
-        for (const mvContour &contour : data->contours)
-            if (!contour.isNull())
-                for (const mvNode &node : contour.nodes())
-                    count += node.isOff() ? 0 : 1;
-    return count;
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->onCurveNodesCount() : 0;
 }
 
 bool mvShapeData::isComposite() const
 {
     const ShapeDataImpl *data = liveImpl();
-    if (!data || !shape_handle::isLive(data->builder))
-        return false;
-    return shape_handle::hasComponentBuilder(data) || !data->includes.shapes().isEmpty();
+    return data && data->isComposite();
 }
 
 bool mvShapeData::isComponent() const
 {
-    return shape_handle::hasComponentBuilder(liveImpl());
+    const ShapeDataImpl *data = liveImpl();
+    return data && data->isComponent();
 }
 
 // The component builder is not part of this build: no data names a glyph or layer.
@@ -59,7 +50,7 @@ bool hasComponents(const ShapeDataImpl *data, QSet<const ShapeDataImpl *> &seen)
     if (!data || seen.contains(data))
         return false;
     seen.insert(data);
-    if (shape_handle::hasComponentBuilder(data))
+    if (data->isComponent())
         return true;
     for (const mvShape &member : data->includes.shapes())
         if (hasComponents(shape_handle::liveData(member), seen))

@@ -1,8 +1,7 @@
 #include "model/shapes/ShapeData.h"
 
+#include "model/shapes/ContourOrientation.h"
 #include "model/shapes/ShapeDataImpl.h"
-
-#include <algorithm>
 
 namespace shape_data_directions {
 
@@ -27,15 +26,6 @@ bool holdsPoint(const mvContour &contour, const QPointF &point)
     QPainterPath path = contour.path();
     path.setFillRule(Qt::WindingFill);
     return path.contains(point);
-}
-
-// A closed contour keeps its first node first.
-void reverseNodes(const mvContour &contour)
-{
-    ContourImpl *impl = contour.contourImpl();
-    mvNodeList nodes = impl->nodeList();
-    std::reverse(nodes.begin() + 1, nodes.end());
-    impl->replaceNodes(nodes);
 }
 
 QVector<DirectionProbe> probesOf(const QList<mvContour> &contours, bool wanted)
@@ -72,7 +62,7 @@ bool fixSingle(const mvContour &contour, bool wanted)
 {
     if (contour.isNull() || !contour.closed() || contour.nodesCount() < 2 || isPositive(contour) == wanted)
         return false;
-    reverseNodes(contour);
+    contour_orientation::reverse(contour);
     return true;
 }
 
@@ -92,7 +82,7 @@ bool mvShapeData::fixContourDirections(bool positive)
         shape_data_directions::alternateByNesting(probes);
         for (const auto &probe : qAsConst(probes))
             if (probe.positive != probe.wanted) {
-                shape_data_directions::reverseNodes(probe.contour);
+                contour_orientation::reverse(probe.contour);
                 reversed = true;
             }
     }

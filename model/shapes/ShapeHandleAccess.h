@@ -6,19 +6,6 @@
 // What the handle operations of shapes reach through: the live data of a shape.
 namespace shape_handle {
 
-// The type id of the composite (component) builder.
-constexpr int kComponentBuilderType = 85;
-
-inline bool isLive(const mvObject &object)
-{
-    const ObjectImpl *impl = object.impl();
-    return impl && !impl->isReleased();
-}
-
-inline bool hasComponentBuilder(const ShapeDataImpl *data)
-{
-    return data && isLive(data->builder) && data->builder.typeId() == kComponentBuilderType;
-}
 
 inline ShapeDataImpl *liveData(const ShapeImpl *shape)
 {

@@ -1,8 +1,8 @@
 #include "ShapeTestSupport.h"
 
 #include "model/guides/PinPoint.h"
+#include "model/shapes/ContourOrientation.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -14,9 +14,7 @@ using shapetest::square;
 mvContour reversedSquare(double x, double y, double side)
 {
     mvContour contour = square(x, y, side);
-    mvNodeList nodes = contour.nodes();
-    std::reverse(nodes.begin() + 1, nodes.end());
-    contour.contourImpl()->replaceNodes(nodes);
+    contour_orientation::reverse(contour);
     return contour;
 }
 

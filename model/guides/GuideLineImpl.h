@@ -48,6 +48,7 @@ public:
 
 private:
     bool measureIntersection(const QPointF &point, uint mode, QPointF &out) const;
-    double nearestEndOrMarker(const QPointF &point, QPointF &offset) const;
-    double distanceToLineOrSegment(const QPointF &point) const;
+    double nearestEndOrMarker(const QPointF &base, const QPointF &direction, const QPointF &point,
+                              QPointF &offset) const;
+    double distanceToLineOrSegment(const QPointF &base, const QPointF &direction, const QPointF &point) const;
 };

@@ -16,20 +16,21 @@ constexpr double kDegenerateLength = 0.01;
 
 } // namespace guidesnapdetail
 
-double GuideLineImpl::nearestEndOrMarker(const QPointF &point, QPointF &offset) const
+double GuideLineImpl::nearestEndOrMarker(const QPointF &base, const QPointF &direction, const QPointF &point,
+                                         QPointF &offset) const
 {
     double reach = kOutOfReach;
     offset = QPointF();
     if (snapFlags & mvSnaps::Vector) {
-        const QPointF toBase = basePoint() - point;
-        const QPointF toVector = vectorPoint() - point;
+        const QPointF toBase = base - point;
+        const QPointF toVector = base + direction - point;
         const double baseDistance = guidesdetail::norm(toBase);
         const double vectorDistance = guidesdetail::norm(toVector);
         offset = baseDistance < vectorDistance ? toBase : toVector;
         reach = std::min(baseDistance, vectorDistance);
     }
     for (const mvMarkerPoint &marker : markers) {
-        const QPointF toMarker = markerPoint(marker) - point;
+        const QPointF toMarker = markerPointOn(base, direction, marker.position()) - point;
         const double distance = guidesdetail::norm(toMarker);
         if (distance < reach) {
             offset = toMarker;
@@ -39,13 +40,14 @@ double GuideLineImpl::nearestEndOrMarker(const QPointF &point, QPointF &offset) 
     return reach;
 }
 
-double GuideLineImpl::distanceToLineOrSegment(const QPointF &point) const
+double GuideLineImpl::distanceToLineOrSegment(const QPointF &base, const QPointF &direction,
+                                              const QPointF &point) const
 {
     if (isShortGuideline()) {
         const QLineF segment = linef();
         return distanceToSegment(segment.p1(), segment.p2(), point);
     }
-    return distanceToLine(basePoint(), vectorPoint(), point);
+    return distanceToLine(base, base + direction, point);
 }
 
 bool GuideLineImpl::measureIntersection(const QPointF &point, uint mode, QPointF &out) const
@@ -71,13 +73,15 @@ double GuideLineImpl::distanceTo(const QPointF &point, uint mode) const
             return -1;
         return mode == mvSnaps::MeasureVertical ? crossing.y() - point.y() : crossing.x() - point.x();
     }
+    const QPointF b = basePoint();
+    const QPointF d = direction();
     QPointF unused;
-    double reach = nearestEndOrMarker(point, unused);
-    if (guidesdetail::norm(direction()) < guidesnapdetail::kDegenerateLength) {
-        const double distance = guidesdetail::norm(point - basePoint());
+    double reach = nearestEndOrMarker(b, d, point, unused);
+    if (guidesdetail::norm(d) < guidesnapdetail::kDegenerateLength) {
+        const double distance = guidesdetail::norm(point - b);
         return distance < reach / guidesnapdetail::kLinePreference ? distance : reach;
     }
-    const double toLine = distanceToLineOrSegment(point);
+    const double toLine = distanceToLineOrSegment(b, d, point);
     if (toLine < reach / guidesnapdetail::kLinePreference)
         reach = toLine;
     if (extNode.isNull())
@@ -88,10 +92,12 @@ double GuideLineImpl::distanceTo(const QPointF &point, uint mode) const
 
 QPointF GuideLineImpl::offsetTo(const QPointF &point, uint) const
 {
+    const QPointF b = basePoint();
+    const QPointF d = direction();
     QPointF offset;
-    double reach = nearestEndOrMarker(point, offset);
-    const QPointF toFoot = guidesdetail::footOnLine(basePoint(), vectorPoint(), point) - point;
-    const double toLine = isShortGuideline() ? distanceToLineOrSegment(point) : guidesdetail::norm(toFoot);
+    double reach = nearestEndOrMarker(b, d, point, offset);
+    const QPointF toFoot = guidesdetail::footOnLine(b, b + d, point) - point;
+    const double toLine = isShortGuideline() ? distanceToLineOrSegment(b, d, point) : guidesdetail::norm(toFoot);
     if (toLine < reach / guidesnapdetail::kLinePreference) {
         offset = toFoot;
         reach = toLine;

@@ -4,6 +4,22 @@
 
 #include <cmath>
 
+// Every operation forwards to the line; a null or released line answers the given value.
+namespace snaplinehandledetail {
+
+template <class Result, class Operation> Result onLine(SnapLineImpl *line, Result absent, Operation &&operation)
+{
+    return line ? operation(*line) : absent;
+}
+
+template <class Operation> void onLine(SnapLineImpl *line, Operation &&operation)
+{
+    if (line)
+        operation(*line);
+}
+
+} // namespace snaplinehandledetail
+
 mvSnapLine::mvSnapLine(const mvObject &other) : mvSnapObject(mvObject(dynamic_cast<SnapLineImpl *>(other.impl()))) {}
 
 mvSnapLine::mvSnapLine(SnapLineImpl *impl) : mvSnapObject(impl) {}
@@ -15,539 +31,330 @@ SnapLineImpl *mvSnapLine::lineImpl() const
 
 double mvSnapLine::angle() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return l.directionAngle();
+    return snaplinehandledetail::onLine(lineImpl(), 0.0, [](const SnapLineImpl &l) { return l.directionAngle(); });
 }
 
 double mvSnapLine::length() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return std::hypot(l.direction().x(), l.direction().y());
+    return snaplinehandledetail::onLine(
+        lineImpl(), 0.0, [](const SnapLineImpl &l) { return std::hypot(l.direction().x(), l.direction().y()); });
 }
 
 int mvSnapLine::angleMode() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0;
-    const SnapLineImpl &l = *self;
-    return l.angleMode;
+    return snaplinehandledetail::onLine(lineImpl(), 0, [](const SnapLineImpl &l) { return l.angleMode; });
 }
 
 double mvSnapLine::extPosition() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return l.extPosition();
+    return snaplinehandledetail::onLine(lineImpl(), 0.0, [](const SnapLineImpl &l) { return l.extPosition(); });
 }
 
 QColor mvSnapLine::color() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QColor(0, 0, 0, 0);
-    const SnapLineImpl &l = *self;
-    return l.color;
+    return snaplinehandledetail::onLine(lineImpl(), QColor(0, 0, 0, 0), [](const SnapLineImpl &l) { return l.color; });
 }
 
 mvExpression mvSnapLine::expression() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return mvExpression();
-    const SnapLineImpl &l = *self;
-    return l.expression;
+    return snaplinehandledetail::onLine(lineImpl(), mvExpression(), [](const SnapLineImpl &l) { return l.expression; });
 }
 
 bool mvSnapLine::hasExpression() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.hasExpression();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.hasExpression(); });
 }
 
 bool mvSnapLine::isAbsoluteMarkerPos() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isAbsoluteMarkerPos();
+    return snaplinehandledetail::onLine(lineImpl(), false,
+                                        [](const SnapLineImpl &l) { return l.isAbsoluteMarkerPos(); });
 }
 
 mvNode mvSnapLine::center() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return mvNode();
-    const SnapLineImpl &l = *self;
-    return l.baseNode;
+    return snaplinehandledetail::onLine(lineImpl(), mvNode(), [](const SnapLineImpl &l) { return l.baseNode; });
 }
 
 mvNode mvSnapLine::vector() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return mvNode();
-    const SnapLineImpl &l = *self;
-    return l.vectorNode;
+    return snaplinehandledetail::onLine(lineImpl(), mvNode(), [](const SnapLineImpl &l) { return l.vectorNode; });
 }
 
 QPointF mvSnapLine::centerPoint() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return l.basePoint();
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(), [](const SnapLineImpl &l) { return l.basePoint(); });
 }
 
 QPointF mvSnapLine::vectorPoint() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return l.vectorPoint();
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(), [](const SnapLineImpl &l) { return l.vectorPoint(); });
 }
 
 QLineF mvSnapLine::linef() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QLineF();
-    const SnapLineImpl &l = *self;
-    return l.linef();
+    return snaplinehandledetail::onLine(lineImpl(), QLineF(), [](const SnapLineImpl &l) { return l.linef(); });
 }
 
 QLineF mvSnapLine::extLinef() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QLineF();
-    const SnapLineImpl &l = *self;
-    return l.extLinef();
+    return snaplinehandledetail::onLine(lineImpl(), QLineF(), [](const SnapLineImpl &l) { return l.extLinef(); });
 }
 
 bool mvSnapLine::haveExtLine() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.haveExtLine();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.haveExtLine(); });
 }
 
 bool mvSnapLine::isShortGuideline() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isShortGuideline();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.isShortGuideline(); });
 }
 
 QList<mvMarkerPoint> mvSnapLine::markers() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QList<mvMarkerPoint>();
-    const SnapLineImpl &l = *self;
-    return l.markers;
+    return snaplinehandledetail::onLine(lineImpl(), QList<mvMarkerPoint>(),
+                                        [](const SnapLineImpl &l) { return l.markers; });
 }
 
 QRectF mvSnapLine::constraintRect() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QRectF();
-    const SnapLineImpl &l = *self;
-    return l.constraintRect;
+    return snaplinehandledetail::onLine(lineImpl(), QRectF(), [](const SnapLineImpl &l) { return l.constraintRect; });
 }
 
 QPointF mvSnapLine::extPoint() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return l.extPoint();
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(), [](const SnapLineImpl &l) { return l.extPoint(); });
 }
 
 bool mvSnapLine::isExtOnPositiveSide() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isExtOnPositiveSide();
+    return snaplinehandledetail::onLine(lineImpl(), false,
+                                        [](const SnapLineImpl &l) { return l.isExtOnPositiveSide(); });
 }
 
 bool mvSnapLine::isExtOnNegativeSide() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isExtOnNegativeSide();
+    return snaplinehandledetail::onLine(lineImpl(), false,
+                                        [](const SnapLineImpl &l) { return l.isExtOnNegativeSide(); });
 }
 
 bool mvSnapLine::isAngleRelative() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isAngleRelative();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.isAngleRelative(); });
 }
 
 bool mvSnapLine::isSteep() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isSteep();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.isSteep(); });
 }
 
 bool mvSnapLine::isHorizontal() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isHorizontal();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.isHorizontal(); });
 }
 
 bool mvSnapLine::isVertical() const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    const SnapLineImpl &l = *self;
-    return l.isVertical();
+    return snaplinehandledetail::onLine(lineImpl(), false, [](const SnapLineImpl &l) { return l.isVertical(); });
 }
 
 double mvSnapLine::parameterAt(const QPointF &point) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return l.parameterAt(point);
+    return snaplinehandledetail::onLine(lineImpl(), 0.0,
+                                        [&point](const SnapLineImpl &l) { return l.parameterAt(point); });
 }
 
 QPointF mvSnapLine::pointAt(double t) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return l.pointAt(t);
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(), [&t](const SnapLineImpl &l) { return l.pointAt(t); });
 }
 
 double mvSnapLine::signedDistanceAlong(const QPointF &point) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return l.signedDistanceAlong(point);
+    return snaplinehandledetail::onLine(lineImpl(), 0.0,
+                                        [&point](const SnapLineImpl &l) { return l.signedDistanceAlong(point); });
 }
 
 QPointF mvSnapLine::markerPoint(const mvMarkerPoint &marker) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return l.markerPoint(marker);
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(),
+                                        [&marker](const SnapLineImpl &l) { return l.markerPoint(marker); });
 }
 
 QPointF mvSnapLine::markerPointMapped(const mvMarkerPoint &marker, const QTransform &transform) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return QPointF();
-    const SnapLineImpl &l = *self;
-    return transform.map(l.markerPoint(marker));
+    return snaplinehandledetail::onLine(lineImpl(), QPointF(), [&marker, &transform](const SnapLineImpl &l) {
+        return transform.map(l.markerPoint(marker));
+    });
 }
 
 double mvSnapLine::markerFraction(const mvMarkerPoint &marker) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    const SnapLineImpl &l = *self;
-    return l.markerFraction(marker);
+    return snaplinehandledetail::onLine(lineImpl(), 0.0,
+                                        [&marker](const SnapLineImpl &l) { return l.markerFraction(marker); });
 }
 
 SnapLineMemento mvSnapLine::takeSnapshot(bool withMarkers) const
 {
-    const SnapLineImpl *self = lineImpl();
-    if (!self)
-        return SnapLineMemento();
-    const SnapLineImpl &l = *self;
-    return SnapLineMemento(l.takeSnapshot(withMarkers));
+    return snaplinehandledetail::onLine(lineImpl(), SnapLineMemento(), [&withMarkers](const SnapLineImpl &l) {
+        return SnapLineMemento(l.takeSnapshot(withMarkers));
+    });
 }
 
 void mvSnapLine::setAngle(double radians, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setAngle(radians, round);
+    snaplinehandledetail::onLine(lineImpl(), [&radians, &round](SnapLineImpl &l) { l.setAngle(radians, round); });
 }
 
 void mvSnapLine::setLength(double length, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setLength(length, round);
+    snaplinehandledetail::onLine(lineImpl(), [&length, &round](SnapLineImpl &l) { l.setLength(length, round); });
 }
 
 void mvSnapLine::setAngleMode(int mode)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setAngleMode(mode);
+    snaplinehandledetail::onLine(lineImpl(), [&mode](SnapLineImpl &l) { l.setAngleMode(mode); });
 }
 
 void mvSnapLine::setColor(const QColor &color)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.color = color;
-    l.colorIndex = -1;
+    snaplinehandledetail::onLine(lineImpl(), [&color](SnapLineImpl &l) { l.color = color, l.colorIndex = -1; });
 }
 
 void mvSnapLine::setExpression(const QString &text, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setExpression(text, round);
+    snaplinehandledetail::onLine(lineImpl(), [&text, &round](SnapLineImpl &l) { l.setExpression(text, round); });
 }
 
 void mvSnapLine::setAbsoluteMarkerPos(bool on)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setAbsoluteMarkerPos(on);
+    snaplinehandledetail::onLine(lineImpl(), [&on](SnapLineImpl &l) { l.setAbsoluteMarkerPos(on); });
 }
 
 void mvSnapLine::moveTo(const QPointF &point, bool keepVectorPoint, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.moveTo(point, keepVectorPoint, round);
+    snaplinehandledetail::onLine(
+        lineImpl(), [&point, &keepVectorPoint, &round](SnapLineImpl &l) { l.moveTo(point, keepVectorPoint, round); });
 }
 
 void mvSnapLine::moveBy(const QPointF &offset, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.moveBy(offset, round);
+    snaplinehandledetail::onLine(lineImpl(), [&offset, &round](SnapLineImpl &l) { l.moveBy(offset, round); });
 }
 
 void mvSnapLine::setCoordinate(double value, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setCoordinate(value, round);
+    snaplinehandledetail::onLine(lineImpl(), [&value, &round](SnapLineImpl &l) { l.setCoordinate(value, round); });
 }
 
 void mvSnapLine::attachBaseNode(const mvNode &node, bool keepVectorPoint)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.attachBaseNode(node, keepVectorPoint);
+    snaplinehandledetail::onLine(
+        lineImpl(), [&node, &keepVectorPoint](SnapLineImpl &l) { l.attachBaseNode(node, keepVectorPoint); });
 }
 
 void mvSnapLine::setVectorNode(const mvNode &node, bool makeRelative)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setVectorNode(node, makeRelative);
+    snaplinehandledetail::onLine(lineImpl(),
+                                 [&node, &makeRelative](SnapLineImpl &l) { l.setVectorNode(node, makeRelative); });
 }
 
 void mvSnapLine::setVectorByPoint(const QPointF &point, bool lengthOnly, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setVectorByPoint(point, lengthOnly, round);
+    snaplinehandledetail::onLine(
+        lineImpl(), [&point, &lengthOnly, &round](SnapLineImpl &l) { l.setVectorByPoint(point, lengthOnly, round); });
 }
 
 void mvSnapLine::setLinef(const QLineF &line, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setLinef(line, round);
+    snaplinehandledetail::onLine(lineImpl(), [&line, &round](SnapLineImpl &l) { l.setLinef(line, round); });
 }
 
 void mvSnapLine::setExtNode(const mvNode &node)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setExtNode(node);
+    snaplinehandledetail::onLine(lineImpl(), [&node](SnapLineImpl &l) { l.setExtNode(node); });
 }
 
 void mvSnapLine::applyChanges()
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.applyChanges();
+    snaplinehandledetail::onLine(lineImpl(), [](SnapLineImpl &l) { l.applyChanges(); });
 }
 
 void mvSnapLine::setMarkerFraction(const mvMarkerPoint &marker, double t)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setMarkerFraction(marker, t);
+    snaplinehandledetail::onLine(lineImpl(), [&marker, &t](SnapLineImpl &l) { l.setMarkerFraction(marker, t); });
 }
 
 void mvSnapLine::setMarkerByPoint(const mvMarkerPoint &marker, const QPointF &point)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.setMarkerByPoint(marker, point, l.isAbsoluteMarkerPos());
+    snaplinehandledetail::onLine(
+        lineImpl(), [&marker, &point](SnapLineImpl &l) { l.setMarkerByPoint(marker, point, l.isAbsoluteMarkerPos()); });
 }
 
 void mvSnapLine::removeMarkersByKey(int keyMask)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.removeMarkersByKey(keyMask);
+    snaplinehandledetail::onLine(lineImpl(), [&keyMask](SnapLineImpl &l) { l.removeMarkersByKey(keyMask); });
 }
 
 void mvSnapLine::sortMarkers()
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.sortMarkers();
+    snaplinehandledetail::onLine(lineImpl(), [](SnapLineImpl &l) { l.sortMarkers(); });
 }
 
 void mvSnapLine::markerInfos(QList<MarkerInfo> &out, int key, bool sort) const
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.markerInfos(out, key, sort);
+    snaplinehandledetail::onLine(lineImpl(), [&out, &key, &sort](SnapLineImpl &l) { l.markerInfos(out, key, sort); });
 }
 
 void mvSnapLine::markerInfosMapped(QList<MarkerInfo> &out, int key, const QTransform &transform, bool sort) const
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return;
-    SnapLineImpl &l = *self;
-    l.markerInfosMapped(out, key, transform, sort);
+    snaplinehandledetail::onLine(lineImpl(), [&out, &key, &transform, &sort](SnapLineImpl &l) {
+        l.markerInfosMapped(out, key, transform, sort);
+    });
 }
 
 double mvSnapLine::setExtPosition(double distance, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    SnapLineImpl &l = *self;
-    return l.setExtPosition(distance, round);
+    return snaplinehandledetail::onLine(
+        lineImpl(), 0.0, [&distance, &round](SnapLineImpl &l) { return l.setExtPosition(distance, round); });
 }
 
 double mvSnapLine::setExtNodePosition(const QPointF &point, bool round)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return 0.0;
-    SnapLineImpl &l = *self;
-    return l.setExtNodePosition(point, round);
+    return snaplinehandledetail::onLine(
+        lineImpl(), 0.0, [&point, &round](SnapLineImpl &l) { return l.setExtNodePosition(point, round); });
 }
 
 mvMarkerPoint mvSnapLine::addMarkerAt(const QPointF &point, uint markerFlags, int key)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return mvMarkerPoint();
-    SnapLineImpl &l = *self;
-    return l.addMarkerAt(point, markerFlags, key);
+    return snaplinehandledetail::onLine(lineImpl(), mvMarkerPoint(), [&point, &markerFlags, &key](SnapLineImpl &l) {
+        return l.addMarkerAt(point, markerFlags, key);
+    });
 }
 
 bool mvSnapLine::addMarker(const mvMarkerPoint &marker)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    SnapLineImpl &l = *self;
-    return l.addMarker(marker);
+    return snaplinehandledetail::onLine(lineImpl(), false, [&marker](SnapLineImpl &l) { return l.addMarker(marker); });
 }
 
 bool mvSnapLine::removeMarker(const mvMarkerPoint &marker)
 {
-    SnapLineImpl *self = lineImpl();
-    if (!self)
-        return false;
-    SnapLineImpl &l = *self;
-    return l.removeMarker(marker);
+    return snaplinehandledetail::onLine(lineImpl(), false,
+                                        [&marker](SnapLineImpl &l) { return l.removeMarker(marker); });
 }
 
 void mvSnapLine::assignGeometry(const mvSnapLine &other)
 {
-    SnapLineImpl *self = lineImpl();
     const SnapLineImpl *source = other.lineImpl();
-    if (self && source)
-        self->assignGeometry(*source);
+    if (source)
+        snaplinehandledetail::onLine(lineImpl(), [source](SnapLineImpl &l) { l.assignGeometry(*source); });
 }
 
 void mvSnapLine::restoreSnapshot(const SnapLineMemento &snapshot, bool withMarkers)
 {
-    SnapLineImpl *self = lineImpl();
     const SnapLineObjectImpl *state = snapshot.snapshotImpl();
-    if (self && state)
-        self->restoreSnapshot(*state, withMarkers);
+    if (state)
+        snaplinehandledetail::onLine(lineImpl(),
+                                     [state, withMarkers](SnapLineImpl &l) { l.restoreSnapshot(*state, withMarkers); });
 }

@@ -87,6 +87,8 @@ public:
 
     // Markers.
     QPointF markerPoint(const mvMarkerPoint &marker) const;
+    // The same for a base point and direction the caller already has.
+    QPointF markerPointOn(const QPointF &base, const QPointF &direction, double position) const;
     double markerFraction(const mvMarkerPoint &marker) const;
     void setMarkerFraction(const mvMarkerPoint &marker, double t);
     void setMarkerByPoint(const mvMarkerPoint &marker, const QPointF &point, bool absolute);

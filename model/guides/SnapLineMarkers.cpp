@@ -15,11 +15,15 @@ constexpr double kSamePosition = 1e-4;
 
 QPointF SnapLineImpl::markerPoint(const mvMarkerPoint &marker) const
 {
-    const QPointF d = direction();
+    return markerPointOn(basePoint(), direction(), marker.position());
+}
+
+QPointF SnapLineImpl::markerPointOn(const QPointF &base, const QPointF &direction, double position) const
+{
     if (!isAbsoluteMarkerPos())
-        return basePoint() + marker.position() * d;
-    const double size = guidesdetail::norm(d);
-    return size != 0 ? basePoint() + marker.position() * d / size : QPointF();
+        return base + position * direction;
+    const double size = guidesdetail::norm(direction);
+    return size != 0 ? base + position * direction / size : QPointF();
 }
 
 double SnapLineImpl::markerFraction(const mvMarkerPoint &marker) const

@@ -2,6 +2,22 @@
 
 #include "model/guides/SnapObjectImpl.h"
 
+// Every operation goes to the object; a null or released object answers the given value.
+namespace snapobjecthandledetail {
+
+template <class Result, class Operation> Result onSnap(SnapObjectImpl *object, Result absent, Operation &&operation)
+{
+    return object ? operation(*object) : absent;
+}
+
+template <class Operation> void onSnap(SnapObjectImpl *object, Operation &&operation)
+{
+    if (object)
+        operation(*object);
+}
+
+} // namespace snapobjecthandledetail
+
 mvSnapObject::mvSnapObject(const mvObject &other) : mvObject(dynamic_cast<SnapObjectImpl *>(other.impl())) {}
 
 mvSnapObject::mvSnapObject(SnapObjectImpl *impl) : mvObject(impl) {}
@@ -14,43 +30,40 @@ SnapObjectImpl *mvSnapObject::snapImpl() const
 
 quintptr mvSnapObject::getHashCode() const
 {
-    const auto *object = snapImpl();
-    return object ? object->getHashCode() : 0;
+    return snapobjecthandledetail::onSnap(snapImpl(), quintptr(0),
+                                          [](const SnapObjectImpl &o) { return o.getHashCode(); });
 }
 
 void mvSnapObject::reset()
 {
-    if (auto *object = snapImpl())
-        object->reset();
+    snapobjecthandledetail::onSnap(snapImpl(), [](SnapObjectImpl &o) { o.reset(); });
 }
 
 double mvSnapObject::distanceTo(const QPointF &point, uint mode) const
 {
-    const auto *object = snapImpl();
-    return object ? object->distanceTo(point, mode) : SnapObjectImpl::kNoDistance;
+    return snapobjecthandledetail::onSnap(snapImpl(), SnapObjectImpl::kNoDistance,
+                                          [&](const SnapObjectImpl &o) { return o.distanceTo(point, mode); });
 }
 
 QPointF mvSnapObject::offsetTo(const QPointF &point, uint mode) const
 {
-    const auto *object = snapImpl();
-    return object ? object->offsetTo(point, mode) : QPointF();
+    return snapobjecthandledetail::onSnap(snapImpl(), QPointF(),
+                                          [&](const SnapObjectImpl &o) { return o.offsetTo(point, mode); });
 }
 
 void mvSnapObject::setSnapTolerance(double tolerance)
 {
-    if (auto *object = snapImpl())
-        object->setSnapTolerance(tolerance);
+    snapobjecthandledetail::onSnap(snapImpl(), [tolerance](SnapObjectImpl &o) { o.setSnapTolerance(tolerance); });
 }
 
 bool mvSnapObject::isInUse() const
 {
-    const auto *object = snapImpl();
-    return object && object->inUse;
+    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.inUse; });
 }
 
 void mvSnapObject::setInUse(bool inUse, bool notify)
 {
-    auto *object = snapImpl();
+    SnapObjectImpl *object = snapImpl();
     if (!object || object->inUse == inUse)
         return;
     object->inUse = inUse;
@@ -65,37 +78,31 @@ bool mvSnapObject::isPassive() const
 
 void mvSnapObject::setPassive(bool passive)
 {
-    if (auto *object = snapImpl()) {
-        object->setObjectFlag(ofPassive, passive);
-        object->notifyChanged();
-    }
+    snapobjecthandledetail::onSnap(snapImpl(), [passive](SnapObjectImpl &o) {
+        o.setObjectFlag(ofPassive, passive);
+        o.notifyChanged();
+    });
 }
 
 int mvSnapObject::style() const
 {
-    const auto *object = snapImpl();
-    return object ? object->style : gsUndefined;
+    return snapobjecthandledetail::onSnap(snapImpl(), int(gsUndefined),
+                                          [](const SnapObjectImpl &o) { return o.style; });
 }
 
 void mvSnapObject::setStyle(int style)
 {
-    if (auto *object = snapImpl())
-        object->style = style;
+    snapobjecthandledetail::onSnap(snapImpl(), [style](SnapObjectImpl &o) { o.style = style; });
 }
 
 uint mvSnapObject::snapFlags() const
 {
-    const auto *object = snapImpl();
-    return object ? object->snapFlags : 0;
+    return snapobjecthandledetail::onSnap(snapImpl(), 0u, [](const SnapObjectImpl &o) { return o.snapFlags; });
 }
 
 void mvSnapObject::setSnapFlags(uint flags)
 {
-    if (auto *object = snapImpl()) {
-        object->snapFlags = flags;
-        ++object->structVersion;
-        object->notifyChanged();
-    }
+    setSnapFlag(~0u, flags);
 }
 
 uint mvSnapObject::snapFlag(uint role) const
@@ -105,95 +112,85 @@ uint mvSnapObject::snapFlag(uint role) const
 
 void mvSnapObject::setSnapFlag(uint role, uint value)
 {
-    if (auto *object = snapImpl()) {
-        object->replaceSnapFlag(role, value);
-        ++object->structVersion;
-        object->notifyChanged();
-    }
+    snapobjecthandledetail::onSnap(snapImpl(), [role, value](SnapObjectImpl &o) {
+        o.replaceSnapFlag(role, value);
+        ++o.structVersion;
+        o.notifyChanged();
+    });
 }
 
 void mvSnapObject::setSnapFlagValue(uint role, bool on)
 {
-    if (auto *object = snapImpl()) {
-        object->replaceSnapFlag(role, on ? role : 0);
-        ++object->structVersion;
-    }
+    snapobjecthandledetail::onSnap(snapImpl(), [role, on](SnapObjectImpl &o) {
+        o.replaceSnapFlag(role, on ? role : 0);
+        ++o.structVersion;
+    });
 }
 
 int mvSnapObject::structVersion() const
 {
-    const auto *object = snapImpl();
-    return object ? object->structVersion : 0;
+    return snapobjecthandledetail::onSnap(snapImpl(), 0, [](const SnapObjectImpl &o) { return o.structVersion; });
 }
 
 bool mvSnapObject::isLocked() const
 {
-    const auto *object = snapImpl();
-    return object && object->isLocked();
+    return snapFlag(mvSnaps::Locked) != 0;
 }
 
 bool mvSnapObject::isExluded() const
 {
-    const auto *object = snapImpl();
-    return object && object->isExluded();
+    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.isExluded(); });
 }
 
 bool mvSnapObject::isHint() const
 {
-    const auto *object = snapImpl();
-    return object && object->hint;
+    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.hint; });
 }
 
 void mvSnapObject::setHint(bool on)
 {
-    if (auto *object = snapImpl())
-        object->setHint(on);
+    snapobjecthandledetail::onSnap(snapImpl(), [on](SnapObjectImpl &o) { o.setHint(on); });
 }
 
 bool mvSnapObject::isZone() const
 {
-    const auto *object = snapImpl();
-    return object && object->zone;
+    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.zone; });
 }
 
 void mvSnapObject::setZone(bool on)
 {
-    if (auto *object = snapImpl())
-        object->setZone(on);
+    snapobjecthandledetail::onSnap(snapImpl(), [on](SnapObjectImpl &o) { o.setZone(on); });
 }
 
 bool mvSnapObject::isMeasurementLine() const
 {
-    const auto *object = snapImpl();
-    return object && object->isMeasurementLine();
+    return snapobjecthandledetail::onSnap(snapImpl(), false,
+                                          [](const SnapObjectImpl &o) { return o.isMeasurementLine(); });
 }
 
 mvObject mvSnapObject::ownerObject() const
 {
-    const auto *object = snapImpl();
-    return object ? object->owner : mvObject();
+    return snapobjecthandledetail::onSnap(snapImpl(), mvObject(), [](const SnapObjectImpl &o) { return o.owner; });
 }
 
 void mvSnapObject::setOwnerObject(const mvObject &owner)
 {
-    if (auto *object = snapImpl())
-        object->setOwner(owner);
+    snapobjecthandledetail::onSnap(snapImpl(), [&owner](SnapObjectImpl &o) { o.setOwner(owner); });
 }
 
 QList<mvObject> mvSnapObject::constraints() const
 {
-    const auto *object = snapImpl();
-    return object ? object->constraints : QList<mvObject>();
+    return snapobjecthandledetail::onSnap(snapImpl(), QList<mvObject>(),
+                                          [](const SnapObjectImpl &o) { return o.constraints; });
 }
 
 void mvSnapObject::addConstraint(const mvObject &object)
 {
-    if (auto *snap = snapImpl())
-        snap->constraints.append(object);
+    snapobjecthandledetail::onSnap(snapImpl(), [&object](SnapObjectImpl &o) { o.constraints.append(object); });
 }
 
 bool mvSnapObject::removeConstraint(const mvObject &object)
 {
-    auto *snap = snapImpl();
-    return snap && snap->removeConstraint(object);
+    return snapobjecthandledetail::onSnap(snapImpl(), false,
+                                          [&object](SnapObjectImpl &o) { return o.removeConstraint(object); });
 }

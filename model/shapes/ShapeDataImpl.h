@@ -172,6 +172,12 @@ public:
     mvNotifier guidelinesNotifier() const override { return notifier; }
     bool hasGuideline(const QString &name) const override;
 
+    // Maps contours, guide lines and pins by the transformation; contours of fewer than
+    // two nodes are dropped first. Nothing for the identity.
+    void bakeTransform(const QTransform &transform, bool roundPositions);
+    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
+    double exportTo(bm::Shape &target, int mode) const;
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;

@@ -150,8 +150,25 @@ public:
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
 
-    // The signed area of the closed contours (positive counter-clockwise with y up).
+    // Composite, and the builder's feature says the members are the content.
+    bool isCompositeContent() const;
+
+    // Measures. The walks over included shapes skip a data already on the walk, so
+    // data that includes itself, directly or not, cannot make them run without end.
+    // The signed area of the closed contours (positive counter-clockwise with y up), or
+    // of the included shapes' data for composite content.
     double area() const;
+    // Recomputes boundingRect: the own content's bounds.
+    void updateBoundingRect();
+    // The cached rectangles, computed when null; the full one adds the included shapes.
+    QRectF ensureBoundingRect();
+    QRectF ensureFullBoundingRect();
+    // The picture's box: the drawing of the SVG document when there is one, else the
+    // raster image from the origin.
+    QRectF pictureRect() const;
+    // The same, continuing a walk that holds the data met so far.
+    double area(QSet<const ShapeDataImpl *> &walk) const;
+    QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
 
     // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
     // loops of the visible-segment map while useVisibleSegments is set.
@@ -211,6 +228,8 @@ public:
     bool builderActive = false;
 
 private:
+    QRectF contentBounds(QSet<const ShapeDataImpl *> &walk);
+
     // The list moves the member and notifies itself; the data notifies when it moved.
     bool reorderInclude(bool (ShapeListImpl::*move)(const mvShape &), const mvShape &shape);
     void bindDependencies(QSet<const ShapeDataImpl *> &visited);

@@ -13,10 +13,14 @@
 #include <QString>
 #include <QTransform>
 
+class QPainterPath;
 class ShapeImpl;
 class SvgPicture;
 class mvShapeData;
 class mvTransform;
+namespace bm {
+class Shape;
+}
 
 // What a selection query over the contours of a shape asks for.
 enum SelectionMode : int {
@@ -146,6 +150,49 @@ public:
     void setTransform(const QTransform &matrix, bool combine = false);
     // Drops the ink box of the shape and of its included shapes, and its data's bounds.
     void resetInkBox();
+    // Bakes the matrix followed by the given one into the content (contours; other
+    // content keeps it in the matrix).
+    void applyTransform(const QTransform &matrix = QTransform(), bool roundPositions = true);
+    // Bakes the matrix into the content, then moves the content so that its ink box
+    // starts at the origin and places it back by the matrix. Not for pictures.
+    void moveOriginToBounds();
+
+    // Extents.
+    // The data's bounds, widened by a visible pen.
+    QRectF boundingBox() const;
+    // boundingBox united with the data's full bounds, one unit wider on each side.
+    QRectF fullBoundingBox() const;
+    QRectF inkBox(const QTransform &matrix = QTransform(), bool forMetrics = false, bool skipNonSpacing = false) const;
+    // Composite content: the sum over the included shapes; otherwise the signed area of
+    // the closed contours.
+    double getSquare() const;
+    double area() const;
+    bool isComposite() const;
+    bool isCompositeContent() const;
+
+    // Fill paths of the data.
+    bool hasPath() const;
+    void ensurePaths();
+    QPainterPath closedPath() const;
+    QPainterPath openedPath() const;
+    // Inside the fill of the closed contours.
+    bool contains(const QPointF &point) const;
+
+    // Rendering and comparison.
+    bool renderToImage(QImage &image, QRectF &painted, bool stretch) const;
+    // Both shapes rendered into size x size one-bit images and compared: 0 same coverage,
+    // 1 none shared, -1 when either cannot be rendered.
+    double renderedDifference(const mvShape &other, int size, bool stretch) const;
+    double rasterDifference(const QImage &reference, const QRectF &referenceRect, bool stretch) const;
+    static double imageDifference(const QImage &rendered, const QImage &reference, const QRectF &renderedRect,
+                                  const QRectF &referenceRect, bool stretch);
+
+    // Processing.
+    bool cutContour(const mvContour &knife, const QTransform &placement, QList<mvContour> *inner,
+                    QList<mvContour> *outer);
+    void convertToBmShape(bm::Shape &target, int mode) const;
+    void copyToBmShape(bm::Shape &target) const;
+    bool svgContentShapes(QList<mvShape> &out) const;
 
 private:
     // The implementation while it is live; null for a null or released shape.

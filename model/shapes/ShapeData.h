@@ -95,6 +95,9 @@ public:
 
     // Geometry caches, rebuilt when stale.
     double area() const;
+    // The own content's bounds; the full one adds the included shapes by their matrices.
+    QRectF boundingRect() const;
+    QRectF fullBoundingRect() const;
     void ensurePaths();
     // The curve segments of all contours, each with its contour's index.
     QVector<CurveEx> segments() const;
@@ -125,6 +128,14 @@ public:
     // With a single included shape the data absorbs it; the answer is that shape's matrix
     // followed by input, or input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);
+    // Maps everything the data holds by the matrix.
+    void bakeTransform(const QTransform &matrix, bool roundPositions);
+    // Moves the placement the users share into the content: a single user's whole matrix;
+    // of several users, the linear part they share (all of it when their matrices are
+    // equal), leaving each its remaining translation. False when nothing moved, for
+    // composites, and when the users' linear parts differ.
+    bool bakeCommonTransform();
+    double exportTo(bm::Shape &target, int mode) const;
     // A live builder that is a component, or one with included shapes beside it.
     bool isComposite() const;
     bool isComponent() const;

@@ -167,3 +167,21 @@ bool mvShapeData::clearGuidelines()
     data->clearGuidelines();
     return true;
 }
+
+QRectF mvShapeData::boundingRect() const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->ensureBoundingRect() : QRectF();
+}
+
+QRectF mvShapeData::fullBoundingRect() const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->ensureFullBoundingRect() : QRectF();
+}
+
+double mvShapeData::exportTo(bm::Shape &target, int mode) const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->exportTo(target, mode) : 0;
+}

@@ -41,6 +41,9 @@ public:
     explicit mvShape(const QImage &picture);
     // A new shape over a new picture data made from SVG document bytes.
     explicit mvShape(const QByteArray &svgDocument);
+    // A new shape over a new data filled from the font-data shape, with its placement
+    // and style; a null source gives a new empty shape.
+    explicit mvShape(const bm::Shape *source);
 
     // A new shape over a new, empty shape data.
     static mvShape createInstance();
@@ -62,6 +65,9 @@ public:
     // Loads the document into the data, unconverted; the shape moves by the origin of the
     // document's view box, which the data no longer keeps.
     void setSvgContent(const QByteArray &bytes);
+    // Placement, style and content from a font-data shape: its picture, else its SVG
+    // document, else its contours.
+    void assign(const bm::Shape &source);
 
     // Content kind. These answer false for a null shape.
     bool haveData() const;

@@ -2,6 +2,7 @@
 
 #include "model/contours/Contour.h"
 #include "model/core/HistObjectImpl.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
@@ -87,6 +88,36 @@ public:
     void unregisterUser(ShapeImpl *shape) { users.remove(shape); }
     int referenceCount() const { return users.size(); }
 
+    // Block and XML forms, history states, visiting, copies and comparison.
+    void accept(Visitor &visitor) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void checkInitHistoryState(uint historyIx) override;
+    void writeHistoryState(HistoryState &state) override;
+    bool hasChanges() const override;
+    mvObject clone() const override;
+    mvShapeData cloneWithMap(int flags, ShapeCloneMap &map) const;
+    bool isEqual(const mvObject &other) const override;
+    bool contentEquals(const ShapeDataImpl &other) const;
+    using HistObjectImpl::getAttribute;
+    // A guide, else a pin, of that name; else the attribute.
+    bool getAttribute(const QString &name, mvObject &out) const override;
+    // A live composite builder, or included shapes.
+    bool isComposite() const;
+    bool hasCompositeBuilder() const;
+    // A different builder replaces the current one, which keeps the included shapes.
+    void replaceBuilder(const mvObject &newBuilder);
+    // Hosted objects come in linked to the data.
+    void hostReadGuideline(const mvObject &guide);
+    void hostReadPinPoint(const mvObject &pin);
+    void hostReadAnchor(const mvObject &anchor);
+    // When the last shape leaves: the guides go, the builder is unbound and dropped.
+    void dropLastUserParts();
+    // Appends a shape with data to the includes, owned with the code plus 3.
+    void appendInclude(const mvShape &shape, int code);
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -114,6 +145,17 @@ public:
     bool builderActive = false;
 
 private:
+    // Reading: what a read empties, one entry of the block, and the parts other objects
+    // take part in (ShapeDataReadParts.cpp).
+    void resetForRead();
+    mvShapeData cloneContentWithMap(int flags, ShapeCloneMap &map) const;
+    void cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) const;
+    void resetHostedForRead();
+    bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
+    bool readBlockEntry(BlockReader &reader, int tag);
+    void clearIncludesForRead();
+    void readCompositeForRead(BlockReader &reader);
+
     // The list moves the member and notifies itself; the data notifies when it moved.
     bool reorderInclude(bool (ShapeListImpl::*move)(const mvShape &), const mvShape &shape);
     void bindDependencies(QSet<const ShapeDataImpl *> &visited);

@@ -2,6 +2,7 @@
 
 #include "model/core/HistObjectImpl.h"
 #include "model/elements/Transform.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeData.h"
 
 #include <QBrush>
@@ -36,6 +37,7 @@ public:
     void initDefaults();
     // Pen, brush, opacity, matrix, name, excluded, non-spacing and the content lock.
     void assignStyle(const mvShape &source);
+    void assignStyle(const ShapeImpl &source);
     void writeStyleXml(XmlTextWriter &writer, XmlTextNode &element) const;
     void readStyleXml(const bm::XmlElement &element);
 
@@ -46,6 +48,20 @@ public:
     bool isContentLocked() const;
     QTransform matrix() const { return transformObject.transform(); }
     void setMatrix(const QTransform &matrix) { transformObject.setTransform(matrix); }
+
+    // Block and XML forms, history states, visiting, copies and comparison.
+    void accept(Visitor &visitor) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void checkInitHistoryState(uint historyIx) override;
+    void writeHistoryState(HistoryState &state) override;
+    bool hasChanges() const override;
+    mvObject clone() const override;
+    mvShape cloneWithMap(int flags, ShapeCloneMap &map) const;
+    mvShape cloneTopLevel() const;
+    bool isEqual(const mvObject &other) const override;
 
     QTransform inkBoxTransform;
     QRectF inkBox;
@@ -74,4 +90,9 @@ public:
 
 private:
     void leaveData();
+    // Reading (ShapeBlocks.cpp, ShapeXml.cpp).
+    void resetStyleForRead(const StorageInfo *context);
+    bool readBlockEntry(BlockReader &reader, int tag);
+    void readComponentBuilder(BlockReader &reader);
+    void bindToSharedData(quint64 dataId);
 };

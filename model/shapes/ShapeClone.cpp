@@ -1,0 +1,167 @@
+// Deep copies of shapes and shape data. One map from each source object to its copy
+// serves a whole copy, so shapes that shared data share the copied data.
+#include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeImpl.h"
+
+#include "model/geometry/CoordinateRounding.h"
+#include "model/geometry/DevicePixels.h"
+
+namespace shapeclone {
+
+bool has(int flags, ShapeCloneInfo flag)
+{
+    return (flags & flag) != 0;
+}
+
+// Builders and other hosted objects are copied, never shared with the source.
+mvObject ownCopy(const mvObject &object)
+{
+    return object.isValid() ? object.clone() : mvObject(mvNull());
+}
+
+void copyMatrix(ShapeImpl &copy, const ShapeImpl &source)
+{
+    QTransform matrix = source.matrix();
+    cleanTransform(matrix, coordinateRoundingSwitch());
+    copy.setMatrix(matrix);
+    copy.transformObject.changed();
+    copy.inkBox = QRectF();
+}
+
+} // namespace shapeclone
+
+mvObject ShapeDataImpl::clone() const
+{
+    ShapeCloneMap map;
+    return cloneWithMap(cloneAll, map);
+}
+
+void ShapeDataImpl::cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) const
+{
+    for (const mvShape &member : includes.shapes()) {
+        const ShapeImpl *source = member.shapeImpl();
+        if (!source || source->isReleased())
+            continue;
+        const mvShape memberCopy = source->cloneWithMap(cloneAll, map);
+        copy.appendInclude(memberCopy, 100);
+        map.insert(source, memberCopy);
+    }
+    if (builder.isValid())
+        copy.replaceBuilder(shapeclone::ownCopy(builder));
+}
+
+mvShapeData ShapeDataImpl::cloneContentWithMap(int flags, ShapeCloneMap &map) const
+{
+    if (shapeType == ShapeImage)
+        return mvShapeData(svgData.isEmpty() ? new ShapeDataImpl(image) : new ShapeDataImpl(svgData));
+    if (shapeType == ShapeSticker) {
+        mvShapeData copy;
+        copy.shapeDataImpl()->shapeType = ShapeSticker;
+        copy.shapeDataImpl()->sticker = shapeclone::ownCopy(sticker);
+        return copy;
+    }
+    if (shapeType != ShapeContours)
+        return mvShapeData(mvNull());
+    mvShapeData copy;
+    ShapeDataImpl &target = *copy.shapeDataImpl();
+    if (!shapeclone::has(flags, cloneContours))
+        return copy;
+    if (isComposite() && shapeclone::has(flags, cloneComposite))
+        cloneCompositeInto(target, map);
+    for (const mvContour &contour : contours) {
+        if (!contour.isValid())
+            continue;
+        const mvContour contourCopy(contour.clone());
+        target.addContour(contourCopy);
+        map.insert(contour.impl(), contourCopy);
+    }
+    return copy;
+}
+
+// Anchors are not copied: they are carried as plain objects that cannot be re-pointed.
+mvShapeData ShapeDataImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
+{
+    mvShapeData copy = cloneContentWithMap(flags, map);
+    if (!copy.isValid())
+        return copy;
+    map.insert(this, copy);
+    ShapeDataImpl &target = *copy.shapeDataImpl();
+    if (shapeclone::has(flags, cloneShapeGuidelines)) {
+        for (const mvObject &guide : guidelines) {
+            if (!guide.isValid())
+                continue;
+            const mvObject guideCopy = shapeclone::ownCopy(guide);
+            target.hostReadGuideline(guideCopy);
+            map.insert(guide.impl(), guideCopy);
+        }
+    }
+    if (shapeclone::has(flags, cloneShapePinPoints)) {
+        for (const mvObject &pin : pinPoints) {
+            if (!pin.isValid())
+                continue;
+            const mvObject pinCopy = shapeclone::ownCopy(pin);
+            target.hostReadPinPoint(pinCopy);
+            map.insert(pin.impl(), pinCopy);
+        }
+    }
+    return copy;
+}
+
+mvObject ShapeImpl::clone() const
+{
+    ShapeCloneMap map;
+    return cloneWithMap(cloneAll, map);
+}
+
+mvShape ShapeImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
+{
+    mvShapeData data;
+    if (shapeclone::has(flags, cloneContours) && dataImpl && shapeData.isValid()) {
+        const mvShapeData known(map.value(dataImpl));
+        data = known.isValid() ? known : dataImpl->cloneWithMap(flags, map);
+    }
+    const mvShape copy(new ShapeImpl(data));
+    ShapeImpl &target = *copy.shapeImpl();
+    target.assignStyle(*this);
+    if (shapeclone::has(flags, cloneShapeTransform))
+        shapeclone::copyMatrix(target, *this);
+    quint64 dataId = 0;
+    if (getAttribute(QStringLiteral("shape_data_id"), dataId, 0) && dataId != 0)
+        target.setAttribute(QStringLiteral("shape_data_id"), dataId);
+    target.notifyChanged();
+    return copy;
+}
+
+// A composite is copied member by member with its builder; its own contours are rebuilt.
+mvShape ShapeImpl::cloneTopLevel() const
+{
+    mvShape result = mvShape::createInstance();
+    const ShapeDataImpl *data = shapeData.isValid() ? dataImpl : nullptr;
+    if (data && data->includes.shapes().isEmpty()) {
+        if (data->shapeType == ShapeContours || data->shapeType == ShapeSticker) {
+            result = mvShape(mvShapeData(data->clone()));
+        } else if (data->shapeType == ShapeImage) {
+            ShapeDataImpl &target = *result.shapeImpl()->dataImpl;
+            const double originY = target.setSvgContent(data->svgData, false);
+            if (originY != 0)
+                result.shapeImpl()->setMatrix(QTransform::fromTranslate(0, originY) * result.shapeImpl()->matrix());
+            target.image = data->image;
+            target.shapeType = ShapeImage;
+        }
+    } else if (data) {
+        ShapeDataImpl &target = *result.shapeImpl()->dataImpl;
+        for (const mvShape &member : data->includes.shapes()) {
+            const ShapeImpl *source = member.shapeImpl();
+            if (!source || source->isReleased())
+                continue;
+            const mvShape memberCopy(source->clone());
+            shapeclone::copyMatrix(*memberCopy.shapeImpl(), *source);
+            target.appendInclude(memberCopy, 0);
+        }
+        target.replaceBuilder(shapeclone::ownCopy(data->builder));
+        result.shapeImpl()->unboundDependencies = true;
+    }
+    result.shapeImpl()->assignStyle(*this);
+    result.shapeImpl()->notifyChanged();
+    return result;
+}

@@ -1,0 +1,80 @@
+// What reading shape data does to the objects it hosts: included shapes, the builder,
+// guide lines, pins and anchors come in linked to the data and owned by it.
+#include "model/shapes/ShapeDataImpl.h"
+
+#include "model/shapes/ShapeImpl.h"
+
+void ShapeDataImpl::clearIncludesForRead()
+{
+    ShapeListImpl *list = includes.listImpl();
+    if (!list || list->shapes.isEmpty())
+        return;
+    for (const mvShape &member : qAsConst(list->shapes))
+        if (ShapeImpl *shape = member.shapeImpl(); shape && shape->owner)
+            shape->setOwner(nullptr, 1);
+    list->clear();
+}
+
+void ShapeDataImpl::replaceBuilder(const mvObject &newBuilder)
+{
+    if (newBuilder == builder)
+        return;
+    if (builder.isValid())
+        removeReference(builder);
+    builder = newBuilder.isValid() ? newBuilder : mvObject(mvNull());
+    if (builder.isValid())
+        addReference(builder);
+}
+
+void ShapeDataImpl::appendInclude(const mvShape &shape, int code)
+{
+    ShapeImpl *member = shape.shapeImpl();
+    ShapeListImpl *list = includes.listImpl();
+    if (!member || member->isReleased() || !member->shapeData.isValid() || !list)
+        return;
+    list->append(shape);
+    list->notifyChanged();
+    if (member->owner != this)
+        member->setOwner(this, code + 3);
+    notifyChanged();
+}
+
+void ShapeDataImpl::hostReadGuideline(const mvObject &guide)
+{
+    guidelines.append(guide);
+    addReference(guide);
+}
+
+void ShapeDataImpl::hostReadPinPoint(const mvObject &pin)
+{
+    pinPoints.append(pin);
+    addReference(pin);
+}
+
+// Anchors are carried as plain objects, each under its own id.
+void ShapeDataImpl::hostReadAnchor(const mvObject &anchor)
+{
+    anchors.insert(anchor.id(), anchor);
+    addReference(anchor);
+}
+
+void ShapeDataImpl::resetHostedForRead()
+{
+    for (const mvObject &object : qAsConst(guidelines))
+        removeReference(object);
+    guidelines.clear();
+    for (const mvObject &object : qAsConst(pinPoints))
+        removeReference(object);
+    pinPoints.clear();
+    for (const mvObject &object : qAsConst(anchors))
+        removeReference(object);
+    anchors.clear();
+}
+
+void ShapeDataImpl::dropLastUserParts()
+{
+    for (const mvObject &object : qAsConst(guidelines))
+        removeReference(object);
+    guidelines.clear();
+    replaceBuilder(mvNull());
+}

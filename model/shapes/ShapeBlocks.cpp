@@ -144,7 +144,8 @@ bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagElementData: {
         mvObject data;
         reader.readTypedObject(data, ModelType::ShapeData);
-        setShapeData(mvShapeData(data));
+        if (data != shapeData)
+            setShapeData(mvShapeData(data));
         break;
     }
     case tagTx:

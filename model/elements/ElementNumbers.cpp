@@ -32,3 +32,11 @@ double parseNumberText(const std::string &text, bool *ok)
         *ok = valid;
     return valid ? value : 0;
 }
+
+QString twoDecimalNumberText(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude - std::trunc(magnitude) < 0.01)
+        return QString::number(static_cast<qint64>(std::trunc(value)));
+    return QString::number(value, 'f', 2);
+}

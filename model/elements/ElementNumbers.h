@@ -10,3 +10,5 @@
 QString roundTripNumberText(double value);
 // The whole text (blanks around it allowed) as a finite number; ok is false otherwise.
 double parseNumberText(const std::string &text, bool *ok = nullptr);
+// Whole numbers (to within 0.01) as their integer part, anything else with two decimals.
+QString twoDecimalNumberText(double value);

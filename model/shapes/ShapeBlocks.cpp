@@ -160,7 +160,7 @@ bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)
         mvObject pin;
         reader.readObject(pin);
         if (pin.isValid() && dataImpl)
-            dataImpl->hostReadPinPoint(pin);
+            dataImpl->addPinPoint(mvPinPoint(pin));
         break;
     }
     case tagPen:

@@ -96,11 +96,11 @@ mvShapeData ShapeDataImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
         }
     }
     if (shapeclone::has(flags, cloneShapePinPoints)) {
-        for (const mvObject &pin : pinPoints) {
+        for (const mvPinPoint &pin : pinPoints) {
             if (!pin.isValid())
                 continue;
-            const mvObject pinCopy = shapeclone::ownCopy(pin);
-            target.hostReadPinPoint(pinCopy);
+            const mvPinPoint pinCopy(shapeclone::ownCopy(pin));
+            target.addPinPoint(pinCopy);
             map.insert(pin.impl(), pinCopy);
         }
     }

@@ -19,9 +19,9 @@ bool sameOrBothAbsent(const mvObject &mine, const mvObject &theirs)
     return mine.impl()->isEqual(theirs);
 }
 
-const mvObject *findNamed(const QList<mvObject> &objects, const QString &name)
+template <class Handle> const mvObject *findNamed(const QList<Handle> &objects, const QString &name)
 {
-    for (const mvObject &object : objects)
+    for (const Handle &object : objects)
         if (object.isValid() && object.name() == name)
             return &object;
     return nullptr;

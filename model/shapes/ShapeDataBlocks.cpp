@@ -12,14 +12,6 @@
 
 namespace shapedatablocks {
 
-int liveCount(const QList<mvObject> &objects)
-{
-    int count = 0;
-    for (const mvObject &object : objects)
-        count += object.isValid() ? 1 : 0;
-    return count;
-}
-
 template <class Handle> void writeObjectArray(BlockWriter &writer, int tag, const QList<Handle> &objects)
 {
     QList<mvObject> live;
@@ -232,7 +224,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
     using namespace shapedatablocks;
     const auto appendContour = [this](const mvObject &contour) { adoptContour(mvContour(contour)); };
     const auto appendGuideline = [this](const mvObject &guide) { hostReadGuideline(guide); };
-    const auto appendPin = [this](const mvObject &pin) { hostReadPinPoint(pin); };
+    const auto appendPin = [this](const mvObject &pin) { addPinPoint(mvPinPoint(pin)); };
     const auto appendAnchor = [this](const mvObject &anchor) { hostReadAnchor(anchor); };
     switch (tag) {
     case tagContour: {

@@ -2,6 +2,7 @@
 
 #include "model/contours/Contour.h"
 #include "model/core/HistObjectImpl.h"
+#include "model/guides/PinPoint.h"
 #include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
@@ -111,12 +112,14 @@ public:
     void replaceBuilder(const mvObject &newBuilder);
     // Hosted objects come in linked to the data.
     void hostReadGuideline(const mvObject &guide);
-    void hostReadPinPoint(const mvObject &pin);
     void hostReadAnchor(const mvObject &anchor);
     // When the last shape leaves: the guides go, the builder is unbound and dropped.
     void dropLastUserParts();
     // Appends a shape with data to the includes, owned with the code plus 3.
     void appendInclude(const mvShape &shape, int code);
+
+    // Pin points: the data becomes the holder; a named pin gets a name no other has.
+    void addPinPoint(const mvPinPoint &pin);
 
     int shapeType = ShapeContours;
     QList<mvContour> contours;
@@ -131,7 +134,7 @@ public:
     QSet<ShapeImpl *> users;
     QList<mvObject> guidelines;
     QMap<quint64, mvObject> anchors;
-    QList<mvObject> pinPoints;
+    QList<mvPinPoint> pinPoints;
     QRectF boundingRect;
     QRectF fullBoundingRect;
     QPainterPath closedPath;

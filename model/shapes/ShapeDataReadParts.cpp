@@ -45,12 +45,6 @@ void ShapeDataImpl::hostReadGuideline(const mvObject &guide)
     addReference(guide);
 }
 
-void ShapeDataImpl::hostReadPinPoint(const mvObject &pin)
-{
-    pinPoints.append(pin);
-    addReference(pin);
-}
-
 // Anchors are carried as plain objects, each under its own id.
 void ShapeDataImpl::hostReadAnchor(const mvObject &anchor)
 {
@@ -63,7 +57,7 @@ void ShapeDataImpl::resetHostedForRead()
     for (const mvObject &object : qAsConst(guidelines))
         removeReference(object);
     guidelines.clear();
-    for (const mvObject &object : qAsConst(pinPoints))
+    for (const mvPinPoint &object : qAsConst(pinPoints))
         removeReference(object);
     pinPoints.clear();
     for (const mvObject &object : qAsConst(anchors))

@@ -135,7 +135,7 @@ bool ShapeDataImpl::readXml(const bm::XmlElement &element, ObjectIOContext &cont
     readChildren(firstChild(element, "anchors"), "anchor", context, ModelType::Anchor,
                  [this](const mvObject &anchor) { hostReadAnchor(anchor); });
     readChildren(firstChild(element, "pinpoints"), "pinpoint", context, ModelType::PinPoint,
-                 [this](const mvObject &pin) { hostReadPinPoint(pin); });
+                 [this](const mvObject &pin) { addPinPoint(mvPinPoint(pin)); });
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace shapehistory {
 
-void visitAll(const QList<mvObject> &objects, Visitor &visitor)
+template <class Handle> void visitAll(const QList<Handle> &objects, Visitor &visitor)
 {
     for (mvObject object : objects) {
         if (visitor.stop)

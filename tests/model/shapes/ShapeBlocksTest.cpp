@@ -21,7 +21,7 @@ protected:
         impl.setName(QStringLiteral("stem"));
         impl.note = QStringLiteral("note \u00e9");
         impl.hostReadGuideline(standIn(ModelType::GuideLine, 7));
-        impl.hostReadPinPoint(standIn(ModelType::PinPoint, 9));
+        impl.addPinPoint(mvPinPoint(QPointF(3, 4), FreePosition));
         return data;
     }
 

@@ -67,6 +67,7 @@ public:
         case ModelType::Contour: return mvObject(new ContourImpl);
         case ModelType::Node: return mvObject(new ConcreteNodeImpl);
         case ModelType::Transform: return mvTransform::create();
+        case ModelType::PinPoint: return mvPinPoint::createInstance();
         default: break;
         }
         ok = type > 0;

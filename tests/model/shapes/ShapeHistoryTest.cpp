@@ -30,7 +30,7 @@ protected:
         ShapeDataImpl &impl = *data.shapeDataImpl();
         impl.addContour(shapetest::square(0, 0, 10));
         impl.hostReadGuideline(standIn(ModelType::GuideLine));
-        impl.hostReadPinPoint(standIn(ModelType::PinPoint));
+        impl.addPinPoint(mvPinPoint::createInstance());
         impl.hostReadAnchor(standIn(ModelType::AnchorNodeToGuidelineCoords));
         impl.appendInclude(mvShape::createInstance(), 0);
         impl.appendInclude(mvShape::createInstance(), 0);

@@ -3,6 +3,8 @@
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
 
+#include <QByteArray>
+
 class ShapeImpl;
 class mvShapeData;
 
@@ -30,6 +32,9 @@ public:
     mvObject owner() const;
     void setOwner(const mvObject &owner, int code);
     void assignStyle(const mvShape &source);
+    // Loads the document into the data, unconverted; the shape moves by the origin of the
+    // document's view box, which the data no longer keeps.
+    void setSvgContent(const QByteArray &bytes);
 };
 
 Q_DECLARE_TYPEINFO(mvShape, Q_MOVABLE_TYPE);

@@ -45,8 +45,10 @@ void ShapeDataImpl::invalidateGeometry()
     segments.clear();
 }
 
+// The builder may hold the last reference to this data: it stays until the end.
 void ShapeDataImpl::release()
 {
+    const mvObject keepAlive(this);
     HistObjectImpl::release();
     releaseIncludes();
     users.clear();
@@ -74,6 +76,7 @@ void ShapeDataImpl::releaseContent()
     sticker = mvNull();
     builder.release();
     builder = mvNull();
+    builderActive = false;
     guidelines.clear();
     for (mvObject pin : qAsConst(pinPoints))
         pin.release();

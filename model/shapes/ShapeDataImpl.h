@@ -7,6 +7,7 @@
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
+#include "model/shapes/builders/ShapeBuilder.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,6 +20,8 @@
 #include <QSet>
 #include <QVector>
 
+class BlockReader;
+class LegacyStreamReader;
 class ShapeImpl;
 
 namespace bm {
@@ -44,6 +47,10 @@ public:
     ShapeDataImpl();
     explicit ShapeDataImpl(const QByteArray &svgBytes);
     explicit ShapeDataImpl(const QImage &picture);
+    // An image, an SVG document or contours, whichever the font-data shape carries.
+    explicit ShapeDataImpl(const bm::Shape &fontShape);
+    // Sticker content.
+    explicit ShapeDataImpl(const mvObject &stickerObject);
     ~ShapeDataImpl() override;
 
     int typeId() const override { return ModelType::ShapeData; }
@@ -83,6 +90,51 @@ public:
     bool goDown(const mvShape &shape);
     bool sendToFront(const mvShape &shape);
     bool sendToBack(const mvShape &shape);
+
+    // Builder binding: the data and its active builder hold each other until the builder
+    // is deactivated or either is released.
+    void setBuilder(const mvShapeBuilder &newBuilder);
+    void activateBuilder();
+    // The builder handle stays; without keepIncludes the included shapes go too.
+    void deactivateBuilder(bool keepIncludes);
+    // Composite content read back: the "composite" block of format version 7 and below,
+    // of later versions, and the builder and members of the legacy stream.
+    void includeReadShape(const mvShape &shape);
+    void readCompositeBlockV7(BlockReader &reader);
+    void readCompositeBlock(BlockReader &reader);
+    bool readLegacyChildren(LegacyStreamReader &reader);
+
+    // Including shapes: the owner code records the inclusion code plus 3 (plus 4 when
+    // inserted at an index).
+    void includeWithCode(const mvShape &shape, int code);
+    void includeList(const QList<mvShape> &list, int code);
+    void includeListOnce(const QList<mvShape> &list, int code);
+    void insertIncludeAt(int index, const mvShape &shape, int code);
+    void removeInclude(const mvShape &shape);
+    // Every included shape leaves; a member whose data only it shows is emptied first.
+    void clearIncludes();
+    void setIncludes(const QList<mvShape> &list, int code);
+    int includeIndex(const mvShape &shape) const;
+    bool containsInInclude(const mvShape &shape) const;
+    bool containsInInclude(objId id) const;
+    // The members taken out as shapes of their own (copies with clone); holder is the
+    // shape that shows this data, whose matrix follows theirs with transform.
+    QList<mvShape> ejectTo(const mvShape &holder, bool clone, bool transform);
+    // A live builder that is a component builder or has members to work on.
+    bool isComposite() const;
+    bool isComponent() const;
+    bool isEmptyData(bool ignoreName) const;
+    int nodesCount() const;
+    int onCurveNodesCount() const;
+    // A data with one member absorbs it; the answer is the member's matrix followed by
+    // the input, or the input when nothing was absorbed.
+    QTransform topCompositeTransform(const QTransform &input);
+
+    // Contour order and direction.
+    void sortContours(bool descending);
+    // Largest first, outer contours positive and each nested one against its container;
+    // true when some contour changed direction.
+    bool arrangeContours();
 
     // The users set changes only through a shape's binding, dispose and deletion.
     void registerUser(ShapeImpl *shape) { users.insert(shape); }
@@ -130,7 +182,7 @@ public:
     // The typed handles of these arrive with their classes.
     mvObject sticker;
     mvShapeList includes;
-    mvObject builder;
+    mvShapeBuilder builder;
     QSet<ShapeImpl *> users;
     QList<mvObject> guidelines;
     QMap<quint64, mvObject> anchors;
@@ -167,4 +219,14 @@ private:
     void disownContours();
     void releaseIncludes();
     void releaseContent();
+    void includeShape(const mvShape &shape, int ownerCode, int index);
+    void readCompositeArrayV7(BlockReader &reader);
+    void readCompositeArray(BlockReader &reader);
+    void readCompositeIncludes(BlockReader &reader, QList<mvShape> &out);
+    bool readLegacyMembers(LegacyStreamReader &reader);
+    void includeLegacyMember(const mvShape &shape);
+    void clearIncludes(QSet<const ShapeDataImpl *> &visited);
+    bool isEmptyData(bool ignoreName, QSet<const ShapeDataImpl *> &visited) const;
+    void absorbInclude(const mvShape &member);
+    void takeBuilderOf(ShapeDataImpl &source);
 };

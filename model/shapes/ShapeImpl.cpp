@@ -72,5 +72,5 @@ void ShapeImpl::setOwner(ObjectImpl *newOwner, int code)
 
 bool ShapeImpl::isContentLocked() const
 {
-    return contentLocked || (dataImpl && dataImpl->dataLocked);
+    return contentLocked || (dataImpl && (dataImpl->dataLocked || dataImpl->builder.locksContent()));
 }

@@ -16,7 +16,7 @@ namespace shapeblocks {
 // An unnamed composite with no other user is, in JSON, its component builder alone.
 bool writesComponentOnly(const ShapeDataImpl *data, const BlockWriter &writer)
 {
-    return writer.isJson() && data && !data->isReleased() && data->hasCompositeBuilder() &&
+    return writer.isJson() && data && !data->isReleased() && data->isComponent() &&
            data->referenceCount() <= 1 && !data->hasName();
 }
 
@@ -134,7 +134,8 @@ void ShapeImpl::readComponentBuilder(BlockReader &reader)
     if (!shapeData.isValid())
         setShapeData(mvShapeData());
     unboundDependencies = true;
-    dataImpl->replaceBuilder(read);
+    dataImpl->setBuilder(mvShapeBuilder(read));
+    dataImpl->builder.setDestShape(mvShape(this));
 }
 
 bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)

@@ -13,7 +13,7 @@ bool has(int flags, ShapeCloneInfo flag)
     return (flags & flag) != 0;
 }
 
-// Builders and other hosted objects are copied, never shared with the source.
+// Hosted objects are copied, never shared with the source.
 mvObject ownCopy(const mvObject &object)
 {
     return object.isValid() ? object.clone() : mvObject(mvNull());
@@ -43,11 +43,11 @@ void ShapeDataImpl::cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) 
         if (!source || source->isReleased())
             continue;
         const mvShape memberCopy = source->cloneWithMap(cloneAll, map);
-        copy.appendInclude(memberCopy, 100);
+        copy.includeWithCode(memberCopy, 100);
         map.insert(source, memberCopy);
     }
-    if (builder.isValid())
-        copy.replaceBuilder(shapeclone::ownCopy(builder));
+    if (isLiveObject(builder))
+        copy.setBuilder(builder.cloneBuilder());
 }
 
 mvShapeData ShapeDataImpl::cloneContentWithMap(int flags, ShapeCloneMap &map) const
@@ -122,6 +122,8 @@ mvShape ShapeImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
     }
     const mvShape copy(new ShapeImpl(data));
     ShapeImpl &target = *copy.shapeImpl();
+    if (isLiveObject(data.shapeDataImpl()->builder))
+        data.shapeDataImpl()->builder.setDestShape(copy);
     target.assignStyle(*this);
     if (shapeclone::has(flags, cloneShapeTransform))
         shapeclone::copyMatrix(target, *this);
@@ -156,9 +158,9 @@ mvShape ShapeImpl::cloneTopLevel() const
                 continue;
             const mvShape memberCopy(source->clone());
             shapeclone::copyMatrix(*memberCopy.shapeImpl(), *source);
-            target.appendInclude(memberCopy, 0);
+            target.includeWithCode(memberCopy, 0);
         }
-        target.replaceBuilder(shapeclone::ownCopy(data->builder));
+        target.setBuilder(data->builder.cloneBuilder());
         result.shapeImpl()->unboundDependencies = true;
     }
     result.shapeImpl()->assignStyle(*this);

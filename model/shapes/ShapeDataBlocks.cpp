@@ -55,7 +55,7 @@ void writeContent(const ShapeDataImpl &data, BlockWriter &writer)
 
 void writeComposite(const ShapeDataImpl &data, BlockWriter &writer)
 {
-    if (data.hasCompositeBuilder()) {
+    if (data.isComponent()) {
         writer.writeObject(objectTypeToBlockTag(data.builder.typeId()), data.builder);
         return;
     }
@@ -132,46 +132,6 @@ bool skipUnknown(BlockReader &reader, int tag)
 
 } // namespace shapedatablocks
 
-// The current layout of the "composite" block: the builder, then the included shapes.
-void ShapeDataImpl::readCompositeForRead(BlockReader &reader)
-{
-    if (!reader.beginBlock())
-        return;
-    QList<mvShape> read;
-    mvObject readBuilder;
-    int tag = 0;
-    while (reader.nextTag(tag)) {
-        if (tag == tagBuilder) {
-            int inner = 0;
-            if (reader.beginBlock()) {
-                if (reader.nextTag(inner))
-                    reader.readObject(readBuilder);
-                reader.endBlock();
-            }
-        } else if (tag == tagIncludes) {
-            shapedatablocks::readObjectArray(reader, ModelType::Shape,
-                                             [&read](const mvObject &shape) { read.append(mvShape(shape)); });
-        } else if (!shapedatablocks::skipUnknown(reader, tag)) {
-            break;
-        }
-    }
-    reader.endBlock();
-    if (readBuilder.isValid())
-        replaceBuilder(readBuilder);
-    for (const mvShape &shape : qAsConst(read))
-        appendInclude(shape, 300);
-}
-
-bool ShapeDataImpl::hasCompositeBuilder() const
-{
-    return builder.isValid() && builder.typeId() == shapeform::compositeBuilderType;
-}
-
-bool ShapeDataImpl::isComposite() const
-{
-    return hasCompositeBuilder() || includes.shapes().size() > 0;
-}
-
 void ShapeDataImpl::writeBlock(BlockWriter &writer) const
 {
     const bool snapshot = shapeform::isSnapshot(writer.context());
@@ -182,7 +142,7 @@ void ShapeDataImpl::writeBlock(BlockWriter &writer) const
     writer.writeBytes(tagNote, note.toUtf8());
     if (snapshot)
         writer.writeIntAlways(tagElementDataType, shapeType);
-    if (!hasCompositeBuilder() || snapshot)
+    if (!isComponent() || snapshot)
         shapedatablocks::writeContent(*this, writer);
     if (isComposite())
         shapedatablocks::writeComposite(*this, writer);
@@ -204,7 +164,7 @@ void ShapeDataImpl::resetForRead()
     note.clear();
     if (hasName())
         setName(QString());
-    replaceBuilder(mvNull());
+    setBuilder(mvShapeBuilder());
 }
 
 bool ShapeDataImpl::readBlock(BlockReader &reader)
@@ -252,7 +212,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
         shapeType = ShapeSticker;
         break;
     case tagComposite:
-        readCompositeForRead(reader);
+        readCompositeBlock(reader);
         break;
     case shapeform::tagLegacyContours:
         if (reader.context() && reader.context()->formatVersion > 7)
@@ -278,7 +238,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagComponent: {
         mvObject read;
         reader.readObject(read);
-        replaceBuilder(read);
+        setBuilder(mvShapeBuilder(read));
         break;
     }
     case shapeform::tagHistoryIndex: {

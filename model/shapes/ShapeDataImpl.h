@@ -157,18 +157,11 @@ public:
     using HistObjectImpl::getAttribute;
     // A guide, else a pin, of that name; else the attribute.
     bool getAttribute(const QString &name, mvObject &out) const override;
-    // A live composite builder, or included shapes.
-    bool isComposite() const;
-    bool hasCompositeBuilder() const;
-    // A different builder replaces the current one, which keeps the included shapes.
-    void replaceBuilder(const mvObject &newBuilder);
     // Hosted objects come in linked to the data.
     void hostReadGuideline(const mvObject &guide);
     void hostReadAnchor(const mvObject &anchor);
     // When the last shape leaves: the guides go, the builder is unbound and dropped.
     void dropLastUserParts();
-    // Appends a shape with data to the includes, owned with the code plus 3.
-    void appendInclude(const mvShape &shape, int code);
 
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
@@ -209,7 +202,6 @@ private:
     bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
     bool readBlockEntry(BlockReader &reader, int tag);
     void clearIncludesForRead();
-    void readCompositeForRead(BlockReader &reader);
 
     // The list moves the member and notifies itself; the data notifies when it moved.
     bool reorderInclude(bool (ShapeListImpl::*move)(const mvShape &), const mvShape &shape);

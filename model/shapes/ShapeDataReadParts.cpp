@@ -15,30 +15,6 @@ void ShapeDataImpl::clearIncludesForRead()
     list->clear();
 }
 
-void ShapeDataImpl::replaceBuilder(const mvObject &newBuilder)
-{
-    if (newBuilder == builder)
-        return;
-    if (builder.isValid())
-        removeReference(builder);
-    builder = newBuilder.isValid() ? newBuilder : mvObject(mvNull());
-    if (builder.isValid())
-        addReference(builder);
-}
-
-void ShapeDataImpl::appendInclude(const mvShape &shape, int code)
-{
-    ShapeImpl *member = shape.shapeImpl();
-    ShapeListImpl *list = includes.listImpl();
-    if (!member || member->isReleased() || !member->shapeData.isValid() || !list)
-        return;
-    list->append(shape);
-    list->notifyChanged();
-    if (member->owner != this)
-        member->setOwner(this, code + 3);
-    notifyChanged();
-}
-
 void ShapeDataImpl::hostReadGuideline(const mvObject &guide)
 {
     guidelines.append(guide);
@@ -70,5 +46,5 @@ void ShapeDataImpl::dropLastUserParts()
     for (const mvObject &object : qAsConst(guidelines))
         removeReference(object);
     guidelines.clear();
-    replaceBuilder(mvNull());
+    setBuilder(mvShapeBuilder());
 }

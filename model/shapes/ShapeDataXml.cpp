@@ -123,11 +123,15 @@ bool ShapeDataImpl::readXml(const bm::XmlElement &element, ObjectIOContext &cont
     clearIncludesForRead();
     const bm::XmlElement *builderElement = firstChild(element, "builder");
     if (!builderElement) {
-        replaceBuilder(mvNull());
+        setBuilder(mvShapeBuilder());
     } else {
         readChildren(builderElement, "shape", context, ModelType::Shape,
-                     [this](const mvObject &shape) { appendInclude(mvShape(shape), 500); });
-        replaceBuilder(readObjectRef(context, *builderElement, -1));
+                     [this](const mvObject &shape) { includeWithCode(mvShape(shape), 500); });
+        setBuilder(mvShapeBuilder(readObjectRef(context, *builderElement, -1)));
+        for (const mvShape &member : includes.shapes())
+            if (ShapeDataImpl *data = member.shapeImpl()->dataImpl; data && data->isComposite() &&
+                                                                   data->builder.typeId() == ModelType::ShapeBuilderAutoShape)
+                data->builder.setDestShape(member);
     }
     resetHostedForRead();
     readChildren(firstChild(element, "guides"), "guide", context, ModelType::GuideLine,

@@ -13,9 +13,6 @@ constexpr int tagLegacyGuidelines = 37;
 constexpr int tagLegacyAnchors = 1013;
 constexpr int tagLegacyPins = 1014;
 
-// The composite builder's type id.
-constexpr int compositeBuilderType = 85;
-
 inline bool isSnapshot(const StorageInfo *context)
 {
     return context && context->mode() == StorageInfo::formatIdentity;

@@ -60,7 +60,7 @@ void ShapeDataImpl::accept(Visitor &visitor)
     } else if (shapeType == ShapeSticker && !visitor.stop) {
         sticker.accept(visitor);
     }
-    if (!hasCompositeBuilder() && !visitor.stop)
+    if (!isComponent() && !visitor.stop)
         includes.accept(visitor);
     visitAll(guidelines, visitor);
     visitAll(pinPoints, visitor);

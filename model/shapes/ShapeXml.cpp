@@ -27,6 +27,8 @@ bool ShapeImpl::readXml(const bm::XmlElement &element, ObjectIOContext &context)
         if (child.name != "shape_data")
             continue;
         setShapeData(mvShapeData(readObjectRef(context, child, ModelType::ShapeData)));
+        if (dataImpl && isLiveObject(dataImpl->builder))
+            dataImpl->builder.setDestShape(mvShape(this));
         break;
     }
     return true;

@@ -164,9 +164,9 @@ TEST_F(ShapeBlocks, CompositeCarriesIncludesAndBuilder)
 {
     mvShapeData group;
     ShapeDataImpl &impl = *group.shapeDataImpl();
-    impl.appendInclude(mvShape::createInstance(), 0);
-    impl.appendInclude(mvShape::createInstance(), 0);
-    impl.replaceBuilder(standIn(ModelType::ShapeBuilderGroup, 3));
+    impl.includeWithCode(mvShape::createInstance(), 0);
+    impl.includeWithCode(mvShape::createInstance(), 0);
+    impl.setBuilder(mvGroupShapesBuilder());
     const QList<mvObject> read = roundTrip(Encoding::xqc, {mvShape(group)});
     ASSERT_EQ(read.size(), 1);
     const ShapeDataImpl &copy = *mvShape(read[0]).shapeImpl()->dataImpl;
@@ -174,7 +174,7 @@ TEST_F(ShapeBlocks, CompositeCarriesIncludesAndBuilder)
     EXPECT_EQ(copy.includes.shapes()[1].shapeImpl()->owner, &copy);
     EXPECT_EQ(copy.includes.shapes()[1].shapeImpl()->ownerCode, 303);
     EXPECT_EQ(copy.builder.typeId(), ModelType::ShapeBuilderGroup);
-    EXPECT_EQ(copy.builder.implAs<shapeform_test::StandIn>()->value, 3);
+    EXPECT_NE(copy.builder, impl.builder);
 }
 
 TEST_F(ShapeBlocks, ClipboardShapesCarryTheirDataId)

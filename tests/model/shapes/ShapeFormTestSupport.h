@@ -13,6 +13,8 @@
 #include "model/storage/BlockWriterJSON.h"
 #include "model/storage/BlockWriterXQC.h"
 #include "model/storage/StorageInfo.h"
+#include "model/shapes/builders/GroupShapesBuilder.h"
+#include "model/shapes/builders/ShapeBuilderFactory.h"
 
 #include <QBuffer>
 #include <QTextStream>
@@ -70,6 +72,8 @@ public:
         case ModelType::PinPoint: return mvPinPoint::createInstance();
         default: break;
         }
+        if (const mvShapeBuilder builder = createShapeBuilder(type); builder.isValid())
+            return builder;
         ok = type > 0;
         return ok ? standIn(type) : mvObject();
     }

@@ -32,9 +32,9 @@ protected:
         impl.hostReadGuideline(standIn(ModelType::GuideLine));
         impl.addPinPoint(mvPinPoint::createInstance());
         impl.hostReadAnchor(standIn(ModelType::AnchorNodeToGuidelineCoords));
-        impl.appendInclude(mvShape::createInstance(), 0);
-        impl.appendInclude(mvShape::createInstance(), 0);
-        impl.replaceBuilder(standIn(builderType));
+        impl.includeWithCode(mvShape::createInstance(), 0);
+        impl.includeWithCode(mvShape::createInstance(), 0);
+        impl.setBuilder(createShapeBuilder(builderType));
         return data;
     }
 };
@@ -48,9 +48,9 @@ TEST_F(ShapeHistory, VisitsDataThroughShapesAndMembersOnlyOutsideComposites)
     const QList<int> members{T::ObjectsList, T::Shape,       T::ShapeData,  T::ObjectsList,
                              T::Shape,       T::ShapeData, T::ObjectsList};
 
-    const mvShape compositeShape(composite(shapeform::compositeBuilderType));
+    const mvShape compositeShape(composite(ModelType::ShapeBuilderComposite));
     const QList<int> top{T::Shape, T::ShapeData};
-    EXPECT_EQ(visitedTypes(compositeShape), top + content + hosted + QList<int>{shapeform::compositeBuilderType});
+    EXPECT_EQ(visitedTypes(compositeShape), top + content + hosted + QList<int>{ModelType::ShapeBuilderComposite});
 
     const mvShape group(composite(T::ShapeBuilderGroup));
     EXPECT_EQ(visitedTypes(group), top + content + members + hosted + QList<int>{T::ShapeBuilderGroup});

@@ -70,6 +70,7 @@ public:
         case ModelType::Node: return mvObject(new ConcreteNodeImpl);
         case ModelType::Transform: return mvTransform::create();
         case ModelType::PinPoint: return mvPinPoint::createInstance();
+        case ModelType::ObjectsList: return mvShapeList();
         default: break;
         }
         if (const mvShapeBuilder builder = createShapeBuilder(type); builder.isValid())

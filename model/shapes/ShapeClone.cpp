@@ -87,11 +87,11 @@ mvShapeData ShapeDataImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
     map.insert(this, copy);
     ShapeDataImpl &target = *copy.shapeDataImpl();
     if (shapeclone::has(flags, cloneShapeGuidelines)) {
-        for (const mvObject &guide : guidelines) {
+        for (const mvGuideLine &guide : guidelines) {
             if (!guide.isValid())
                 continue;
-            const mvObject guideCopy = shapeclone::ownCopy(guide);
-            target.hostReadGuideline(guideCopy);
+            const mvGuideLine guideCopy = guide.copyAsGuideLine();
+            target.addGuideline(guideCopy);
             map.insert(guide.impl(), guideCopy);
         }
     }

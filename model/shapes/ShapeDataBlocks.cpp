@@ -25,6 +25,16 @@ template <class Handle> void writeObjectArray(BlockWriter &writer, int tag, cons
     writer.endArray();
 }
 
+// Guides whose base and vector nodes are both there.
+QList<mvGuideLine> anchoredGuidelines(const QList<mvGuideLine> &guides)
+{
+    QList<mvGuideLine> anchored;
+    for (const mvGuideLine &guide : guides)
+        if (guide.center().isValid() && guide.vector().isValid())
+            anchored.append(guide);
+    return anchored;
+}
+
 void writePicture(const ShapeDataImpl &data, BlockWriter &writer)
 {
     StorageInfo *context = writer.context();
@@ -48,7 +58,7 @@ void writeContent(const ShapeDataImpl &data, BlockWriter &writer)
         writer.writeObject(tagSticker, data.sticker);
     else if (data.shapeType == ShapeContours && !(data.isComposite() && shapeform::isClipboard(writer.context())))
         writeObjectArray(writer, tagContours, data.contours);
-    writeObjectArray(writer, tagGuidelines, data.guidelines);
+    writeObjectArray(writer, tagGuidelines, anchoredGuidelines(data.guidelines));
     writeObjectArray(writer, tagNodeLinks, data.anchors.values());
     writeObjectArray(writer, tagPinPoints, data.pinPoints);
 }
@@ -183,7 +193,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
 {
     using namespace shapedatablocks;
     const auto appendContour = [this](const mvObject &contour) { adoptContour(mvContour(contour)); };
-    const auto appendGuideline = [this](const mvObject &guide) { hostReadGuideline(guide); };
+    const auto appendGuideline = [this](const mvObject &guide) { addGuideline(mvGuideLine(guide)); };
     const auto appendPin = [this](const mvObject &pin) { addPinPoint(mvPinPoint(pin)); };
     const auto appendAnchor = [this](const mvObject &anchor) { hostReadAnchor(anchor); };
     switch (tag) {

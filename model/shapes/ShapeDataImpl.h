@@ -2,6 +2,8 @@
 
 #include "model/contours/Contour.h"
 #include "model/core/HistObjectImpl.h"
+#include "model/core/Notifier.h"
+#include "model/guides/GuidelinesHost.h"
 #include "model/guides/PinPoint.h"
 #include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
@@ -39,7 +41,7 @@ struct SvgContentResult {
 // The content of an element: contours, a picture (raster image or SVG document) or a
 // sticker, with the element's guides, anchors, pins, included shapes, its builder and
 // caches of derived geometry. Several shapes may show one data; users holds them.
-class ShapeDataImpl : public HistObjectImpl {
+class ShapeDataImpl : public HistObjectImpl, public GuidelinesHostIntf {
 public:
     // Compressed SVG documents larger than this are refused before inflating.
     static constexpr int kMaxCompressedSvgBytes = 8 * 1000 * 1000;
@@ -157,14 +159,22 @@ public:
     using HistObjectImpl::getAttribute;
     // A guide, else a pin, of that name; else the attribute.
     bool getAttribute(const QString &name, mvObject &out) const override;
-    // Hosted objects come in linked to the data.
-    void hostReadGuideline(const mvObject &guide);
+    // Anchors come in as plain objects linked to the data.
     void hostReadAnchor(const mvObject &anchor);
     // When the last shape leaves: the guides go, the builder is unbound and dropped.
     void dropLastUserParts();
 
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
+
+    // Guide lines of the element. An added guide becomes a shape guide owned by the data;
+    // the list's changes are told through the notifier, not through the data.
+    void clearGuidelines() override;
+    void addGuideline(const mvGuideLine &guide) override;
+    void removeGuideline(const mvGuideLine &guide) override;
+    const QList<mvGuideLine> &guidelineList() const override { return guidelines; }
+    mvNotifier guidelinesNotifier() const override { return notifier; }
+    bool hasGuideline(const QString &name) const override;
 
     int shapeType = ShapeContours;
     QList<mvContour> contours;
@@ -177,7 +187,8 @@ public:
     mvShapeList includes;
     mvShapeBuilder builder;
     QSet<ShapeImpl *> users;
-    QList<mvObject> guidelines;
+    QList<mvGuideLine> guidelines;
+    mvNotifier notifier;
     QMap<quint64, mvObject> anchors;
     QList<mvPinPoint> pinPoints;
     QRectF boundingRect;

@@ -15,12 +15,6 @@ void ShapeDataImpl::clearIncludesForRead()
     list->clear();
 }
 
-void ShapeDataImpl::hostReadGuideline(const mvObject &guide)
-{
-    guidelines.append(guide);
-    addReference(guide);
-}
-
 // Anchors are carried as plain objects, each under its own id.
 void ShapeDataImpl::hostReadAnchor(const mvObject &anchor)
 {
@@ -30,9 +24,9 @@ void ShapeDataImpl::hostReadAnchor(const mvObject &anchor)
 
 void ShapeDataImpl::resetHostedForRead()
 {
-    for (const mvObject &object : qAsConst(guidelines))
+    for (const mvGuideLine &object : qAsConst(guidelines))
         removeReference(object);
-    guidelines.clear();
+    clearGuidelines();
     for (const mvPinPoint &object : qAsConst(pinPoints))
         removeReference(object);
     pinPoints.clear();
@@ -43,8 +37,6 @@ void ShapeDataImpl::resetHostedForRead()
 
 void ShapeDataImpl::dropLastUserParts()
 {
-    for (const mvObject &object : qAsConst(guidelines))
-        removeReference(object);
-    guidelines.clear();
+    clearGuidelines();
     setBuilder(mvShapeBuilder());
 }

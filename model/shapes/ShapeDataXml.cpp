@@ -135,7 +135,7 @@ bool ShapeDataImpl::readXml(const bm::XmlElement &element, ObjectIOContext &cont
     }
     resetHostedForRead();
     readChildren(firstChild(element, "guides"), "guide", context, ModelType::GuideLine,
-                 [this](const mvObject &guide) { hostReadGuideline(guide); });
+                 [this](const mvObject &guide) { addGuideline(mvGuideLine(guide)); });
     readChildren(firstChild(element, "anchors"), "anchor", context, ModelType::Anchor,
                  [this](const mvObject &anchor) { hostReadAnchor(anchor); });
     readChildren(firstChild(element, "pinpoints"), "pinpoint", context, ModelType::PinPoint,

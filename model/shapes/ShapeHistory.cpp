@@ -75,7 +75,7 @@ void ShapeDataImpl::checkInitHistoryState(uint historyIx)
     for (const mvShape &member : includes.shapes())
         shapehistory::initHistory(member, historyIx);
     shapehistory::initHistory(builder, historyIx);
-    for (const mvObject &guide : qAsConst(guidelines))
+    for (const mvGuideLine &guide : qAsConst(guidelines))
         shapehistory::initHistory(guide, historyIx);
     for (const mvObject &anchor : qAsConst(anchors))
         shapehistory::initHistory(anchor, historyIx);
@@ -85,7 +85,7 @@ void ShapeDataImpl::writeHistoryState(HistoryState &state)
 {
     for (const mvShape &member : includes.shapes())
         shapehistory::enterIdentity(*state.context, member);
-    for (const mvObject &guide : qAsConst(guidelines))
+    for (const mvGuideLine &guide : qAsConst(guidelines))
         shapehistory::enterIdentity(*state.context, guide);
     HistObjectImpl::writeHistoryState(state);
 }
@@ -100,7 +100,7 @@ bool ShapeDataImpl::hasChanges() const
             return true;
     if (shapehistory::hasHistoryChanges(builder))
         return true;
-    for (const mvObject &guide : guidelines)
+    for (const mvGuideLine &guide : guidelines)
         if (shapehistory::hasHistoryChanges(guide))
             return true;
     for (const mvObject &anchor : anchors)

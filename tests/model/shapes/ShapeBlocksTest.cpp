@@ -20,7 +20,7 @@ protected:
         impl.addContour(shapetest::square(20, 20, 10));
         impl.setName(QStringLiteral("stem"));
         impl.note = QStringLiteral("note \u00e9");
-        impl.hostReadGuideline(standIn(ModelType::GuideLine, 7));
+        impl.addGuideline(mvGuideLine(QLineF(0, 50, 100, 50)));
         impl.addPinPoint(mvPinPoint(QPointF(3, 4), FreePosition));
         return data;
     }
@@ -90,7 +90,7 @@ TEST_F(ShapeBlocks, ShapesAndDataReadBackAsWritten)
         ASSERT_EQ(data.contours.size(), 2);
         EXPECT_EQ(data.contours[1].contourImpl()->ownerDataImpl(), &data);
         ASSERT_EQ(data.guidelines.size(), 1);
-        EXPECT_EQ(data.guidelines[0].implAs<shapeform_test::StandIn>()->value, 7);
+        EXPECT_EQ(data.guidelines[0].ownerObject(), mvObject(const_cast<ShapeDataImpl *>(&data)));
         ASSERT_EQ(data.pinPoints.size(), 1);
         EXPECT_TRUE(data.refersTo(data.pinPoints[0].impl()));
         EXPECT_TRUE(mvShape(read[0]).isValid() && shape.shapeImpl()->isEqual(read[0]));

@@ -19,7 +19,7 @@ protected:
         impl.includeWithCode(member, 0);
         impl.includeWithCode(mvShape::createInstance(), 0);
         impl.setBuilder(mvGroupShapesBuilder());
-        impl.hostReadGuideline(standIn(ModelType::GuideLine, 4));
+        impl.addGuideline(mvGuideLine(QLineF(0, 50, 100, 50)));
         impl.addPinPoint(mvPinPoint(QPointF(7, 8), FreePosition));
         mvShape shape(data);
         shape.shapeImpl()->setMatrix(QTransform(1, 0, 0, 1, 10, 20));

@@ -23,7 +23,7 @@ protected:
         ShapeDataImpl &impl = *data.shapeDataImpl();
         impl.includeWithCode(mvShape::createInstance(), 0);
         impl.setBuilder(mvGroupShapesBuilder());
-        impl.hostReadGuideline(standIn(ModelType::GuideLine));
+        impl.addGuideline(mvGuideLine::createInstance());
         return data;
     }
 };
@@ -103,7 +103,7 @@ TEST_F(ShapeCompare, NamesFindGuidesBeforePins)
 {
     mvShapeData data;
     ShapeDataImpl &impl = *data.shapeDataImpl();
-    mvObject guide = standIn(ModelType::GuideLine);
+    mvGuideLine guide = mvGuideLine::createInstance();
     guide.setName(QStringLiteral("top"));
     mvPinPoint pin(QPointF(), FreePosition);
     pin.setName(QStringLiteral("top"));
@@ -111,7 +111,7 @@ TEST_F(ShapeCompare, NamesFindGuidesBeforePins)
     other.setName(QStringLiteral("base"));
     impl.addPinPoint(pin);
     impl.addPinPoint(other);
-    impl.hostReadGuideline(guide);
+    impl.addGuideline(guide);
     mvObject found;
     EXPECT_TRUE(impl.getAttribute(QStringLiteral("top"), found));
     EXPECT_EQ(found, guide);

@@ -71,6 +71,7 @@ public:
         case ModelType::Transform: return mvTransform::create();
         case ModelType::PinPoint: return mvPinPoint::createInstance();
         case ModelType::ObjectsList: return mvShapeList();
+        case ModelType::GuideLine: return mvGuideLine::createInstance();
         default: break;
         }
         if (const mvShapeBuilder builder = createShapeBuilder(type); builder.isValid())

@@ -29,7 +29,7 @@ protected:
         mvShapeData data;
         ShapeDataImpl &impl = *data.shapeDataImpl();
         impl.addContour(shapetest::square(0, 0, 10));
-        impl.hostReadGuideline(standIn(ModelType::GuideLine));
+        impl.addGuideline(mvGuideLine::createInstance());
         impl.addPinPoint(mvPinPoint::createInstance());
         impl.hostReadAnchor(standIn(ModelType::AnchorNodeToGuidelineCoords));
         impl.includeWithCode(mvShape::createInstance(), 0);
@@ -43,7 +43,7 @@ TEST_F(ShapeHistory, VisitsDataThroughShapesAndMembersOnlyOutsideComposites)
 {
     using T = ModelType::Id;
     const QList<int> content{T::Contour, T::Node, T::Node, T::Node, T::Node};
-    const QList<int> hosted{T::GuideLine, T::PinPoint, T::AnchorNodeToGuidelineCoords};
+    const QList<int> hosted{T::GuideLine, T::Node, T::Node, T::PinPoint, T::AnchorNodeToGuidelineCoords};
     // The list, then each member with its own (empty) list.
     const QList<int> members{T::ObjectsList, T::Shape,       T::ShapeData,  T::ObjectsList,
                              T::Shape,       T::ShapeData, T::ObjectsList};

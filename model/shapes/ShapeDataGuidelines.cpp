@@ -1,0 +1,37 @@
+#include "model/shapes/ShapeDataImpl.h"
+
+#include <algorithm>
+
+// The guides keep their owner and links: whoever holds them on decides about them.
+void ShapeDataImpl::clearGuidelines()
+{
+    guidelines.clear();
+}
+
+void ShapeDataImpl::addGuideline(const mvGuideLine &guide)
+{
+    if (guide.isNull() || guidelines.contains(guide))
+        return;
+    mvGuideLine adopted = guide;
+    adopted.setStyle(gsShapeGuideline);
+    adopted.setOwnerObject(mvObject(this));
+    guidelines.append(adopted);
+    notifier.changed();
+    addReference(adopted);
+}
+
+void ShapeDataImpl::removeGuideline(const mvGuideLine &guide)
+{
+    const int at = guidelines.indexOf(guide);
+    if (at < 0)
+        return;
+    guidelines.removeAt(at);
+    notifier.changed();
+    removeReference(guide);
+}
+
+bool ShapeDataImpl::hasGuideline(const QString &name) const
+{
+    return std::any_of(guidelines.cbegin(), guidelines.cend(),
+                       [&name](const mvGuideLine &guide) { return guide.name() == name; });
+}

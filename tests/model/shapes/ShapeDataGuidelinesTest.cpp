@@ -1,0 +1,64 @@
+#include "ShapeTestSupport.h"
+
+#include "model/guides/GuideLine.h"
+
+namespace shapedataguidelinestest {
+
+using shapetest::ShapeTest;
+
+TEST_F(ShapeTest, AddedGuideBecomesAShapeGuideOwnedByTheData)
+{
+    mvShapeData data;
+    ShapeDataImpl *impl = data.shapeDataImpl();
+    mvGuideLine guide(QPointF(0, 10), QPointF(100, 10), mvSnaps::Horizontal, gsPageGuideline);
+    guide.setName(QStringLiteral("top"));
+
+    impl->addGuideline(guide);
+    EXPECT_TRUE(impl->guidelinesNotifier().isChanged());
+    mvChangesController::instance()->flushChanges();
+    impl->addGuideline(guide);
+
+    EXPECT_EQ(impl->guidelineList(), QList<mvGuideLine>{guide});
+    EXPECT_FALSE(impl->guidelinesNotifier().isChanged());
+    EXPECT_FALSE(data.isChanged());
+    EXPECT_EQ(guide.style(), gsShapeGuideline);
+    EXPECT_EQ(guide.ownerObject(), data);
+    EXPECT_TRUE(impl->refersTo(guide.impl()));
+    EXPECT_TRUE(impl->hasGuideline(QStringLiteral("top")));
+    EXPECT_FALSE(impl->hasGuideline(QStringLiteral("Top")));
+}
+
+TEST_F(ShapeTest, RemovedGuideLeavesTheListAndTheLinks)
+{
+    mvShapeData data;
+    ShapeDataImpl *impl = data.shapeDataImpl();
+    mvGuideLine first(QPointF(), QPointF(100, 0), mvSnaps::Horizontal);
+    mvGuideLine second(QPointF(), QPointF(0, 100), mvSnaps::Vertical);
+    impl->appendGuidelines({first, second});
+    mvChangesController::instance()->flushChanges();
+
+    impl->removeGuideline(first);
+    impl->removeGuideline(mvGuideLine(QPointF(), QPointF(1, 0)));
+
+    EXPECT_EQ(impl->guidelineList(), QList<mvGuideLine>{second});
+    EXPECT_FALSE(impl->refersTo(first.impl()));
+    EXPECT_TRUE(impl->guidelinesNotifier().isChanged());
+
+    impl->clearGuidelines();
+    EXPECT_TRUE(impl->guidelineList().isEmpty());
+    EXPECT_EQ(second.ownerObject(), data);
+}
+
+// The guide holds its data weakly, so the data goes with its last handle.
+TEST_F(ShapeTest, GuideDoesNotKeepItsDataAlive)
+{
+    mvGuideLine guide(QPointF(), QPointF(100, 0), mvSnaps::Horizontal);
+    {
+        mvShapeData data;
+        data.shapeDataImpl()->addGuideline(guide);
+        mvChangesController::instance()->flushChanges();
+    }
+    EXPECT_TRUE(guide.ownerObject().isNull());
+}
+
+} // namespace shapedataguidelinestest

@@ -58,7 +58,7 @@ void ShapeImpl::writeBlock(BlockWriter &writer) const
         writer.writeUIntAlways(shapeform::tagHistoryIndex, currentHistoryIx());
     if (hasName())
         writer.writeBytes(tagName, name().toUtf8());
-    const ShapeDataImpl *data = shapeData.isValid() ? dataImpl : nullptr;
+    const ShapeDataImpl *data = isLiveObject(shapeData) ? dataImpl : nullptr;
     if (shapeblocks::writesComponentOnly(data, writer))
         writer.writeObject(tagComponent, data->builder);
     else
@@ -79,7 +79,7 @@ void ShapeImpl::writeBlock(BlockWriter &writer) const
 
 void ShapeImpl::resetStyleForRead(const StorageInfo *context)
 {
-    if (!transformObject.isValid())
+    if (!isLiveObject(transformObject))
         transformObject = mvTransform::create();
     setMatrix(QTransform());
     contentLocked = nonSpacing = active = false;
@@ -109,7 +109,7 @@ bool ShapeImpl::readBlock(BlockReader &reader)
     }
     if (dataId != 0 && !component && shapeform::isClipboard(context) && context->writeElementDataIds)
         bindToSharedData(dataId);
-    if (!shapeData.isValid())
+    if (!isLiveObject(shapeData))
         setShapeData(mvShapeData());
     unboundDependencies = true;
     return true;
@@ -119,7 +119,7 @@ bool ShapeImpl::readBlock(BlockReader &reader)
 void ShapeImpl::bindToSharedData(quint64 dataId)
 {
     const mvShapeData shared(ObjectRegistry::instance().find(dataId));
-    if (!shared.isValid() || shared.referenceCount() <= 1)
+    if (!isLiveObject(shared) || shared.referenceCount() <= 1)
         return;
     setShapeData(shared);
     removeAttribute(QStringLiteral("shape_data_id"));
@@ -129,9 +129,9 @@ void ShapeImpl::readComponentBuilder(BlockReader &reader)
 {
     mvObject read;
     reader.readObject(read);
-    if (!read.isValid())
+    if (!isLiveObject(read))
         return;
-    if (!shapeData.isValid())
+    if (!isLiveObject(shapeData))
         setShapeData(mvShapeData());
     unboundDependencies = true;
     dataImpl->setBuilder(mvShapeBuilder(read));
@@ -153,14 +153,14 @@ bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagTransform: {
         mvObject read;
         reader.readTypedObject(read, ModelType::Transform);
-        if (mvTransform(read).isValid())
+        if (isLiveObject(mvTransform(read)))
             transformObject = mvTransform(read);
         break;
     }
     case tagPinPoint: {
         mvObject pin;
         reader.readObject(pin);
-        if (pin.isValid() && dataImpl)
+        if (isLiveObject(pin) && dataImpl)
             dataImpl->addPinPoint(mvPinPoint(pin));
         break;
     }
@@ -173,16 +173,6 @@ bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagProperties:
         shapeblocks::readValueBlock(reader, [] {});
         break;
-    case shapeform::tagHistoryIndex: {
-        uint index = 0;
-        reader.readUInt(index);
-        break;
-    }
-    case tagDataType: {
-        QString ignored;
-        reader.readText(ignored);
-        break;
-    }
     case tagNonSpacing:
         reader.readBool(nonSpacing);
         break;
@@ -212,6 +202,8 @@ bool ShapeImpl::readBlockEntry(BlockReader &reader, int tag)
         break;
     }
     default:
+        if (shapeform::readIgnoredValue(reader, tag))
+            break;
         reader.addError(QStringLiteral("Unknown entry %1 in a shape").arg(tag));
         return false;
     }

@@ -16,7 +16,7 @@ bool has(int flags, ShapeCloneInfo flag)
 // Hosted objects are copied, never shared with the source.
 mvObject ownCopy(const mvObject &object)
 {
-    return object.isValid() ? object.clone() : mvObject(mvNull());
+    return isLiveObject(object) ? object.clone() : mvObject(mvNull());
 }
 
 void copyMatrix(ShapeImpl &copy, const ShapeImpl &source)
@@ -69,7 +69,7 @@ mvShapeData ShapeDataImpl::cloneContentWithMap(int flags, ShapeCloneMap &map) co
     if (isComposite() && shapeclone::has(flags, cloneComposite))
         cloneCompositeInto(target, map);
     for (const mvContour &contour : contours) {
-        if (!contour.isValid())
+        if (!isLiveObject(contour))
             continue;
         const mvContour contourCopy(contour.clone());
         target.addContour(contourCopy);
@@ -82,13 +82,13 @@ mvShapeData ShapeDataImpl::cloneContentWithMap(int flags, ShapeCloneMap &map) co
 mvShapeData ShapeDataImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
 {
     mvShapeData copy = cloneContentWithMap(flags, map);
-    if (!copy.isValid())
+    if (!isLiveObject(copy))
         return copy;
     map.insert(this, copy);
     ShapeDataImpl &target = *copy.shapeDataImpl();
     if (shapeclone::has(flags, cloneShapeGuidelines)) {
         for (const mvGuideLine &guide : guidelines) {
-            if (!guide.isValid())
+            if (!isLiveObject(guide))
                 continue;
             const mvGuideLine guideCopy = guide.copyAsGuideLine();
             target.addGuideline(guideCopy);
@@ -97,7 +97,7 @@ mvShapeData ShapeDataImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
     }
     if (shapeclone::has(flags, cloneShapePinPoints)) {
         for (const mvPinPoint &pin : pinPoints) {
-            if (!pin.isValid())
+            if (!isLiveObject(pin))
                 continue;
             const mvPinPoint pinCopy(shapeclone::ownCopy(pin));
             target.addPinPoint(pinCopy);
@@ -116,9 +116,9 @@ mvObject ShapeImpl::clone() const
 mvShape ShapeImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
 {
     mvShapeData data;
-    if (shapeclone::has(flags, cloneContours) && dataImpl && shapeData.isValid()) {
+    if (shapeclone::has(flags, cloneContours) && dataImpl && isLiveObject(shapeData)) {
         const mvShapeData known(map.value(dataImpl));
-        data = known.isValid() ? known : dataImpl->cloneWithMap(flags, map);
+        data = isLiveObject(known) ? known : dataImpl->cloneWithMap(flags, map);
     }
     const mvShape copy(new ShapeImpl(data));
     ShapeImpl &target = *copy.shapeImpl();
@@ -138,7 +138,7 @@ mvShape ShapeImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
 mvShape ShapeImpl::cloneTopLevel() const
 {
     mvShape result = mvShape::createInstance();
-    const ShapeDataImpl *data = shapeData.isValid() ? dataImpl : nullptr;
+    const ShapeDataImpl *data = isLiveObject(shapeData) ? dataImpl : nullptr;
     if (data && data->includes.shapes().isEmpty()) {
         if (data->shapeType == ShapeContours || data->shapeType == ShapeSticker) {
             result = mvShape(mvShapeData(data->clone()));

@@ -6,23 +6,18 @@
 
 namespace shapecompare {
 
-bool isLive(const mvObject &object)
-{
-    return object.isValid();
-}
-
 // Both absent are equal, one absent is not, else the first object's own comparison.
 bool sameOrBothAbsent(const mvObject &mine, const mvObject &theirs)
 {
-    if (!isLive(mine) || !isLive(theirs))
-        return isLive(mine) == isLive(theirs);
+    if (!isLiveObject(mine) || !isLiveObject(theirs))
+        return isLiveObject(mine) == isLiveObject(theirs);
     return mine.impl()->isEqual(theirs);
 }
 
 template <class Handle> const mvObject *findNamed(const QList<Handle> &objects, const QString &name)
 {
     for (const Handle &object : objects)
-        if (object.isValid() && object.name() == name)
+        if (isLiveObject(object) && object.name() == name)
             return &object;
     return nullptr;
 }

@@ -16,7 +16,7 @@ template <class Handle> void writeObjectArray(BlockWriter &writer, int tag, cons
 {
     QList<mvObject> live;
     for (const Handle &object : objects)
-        if (object.isValid())
+        if (isLiveObject(object))
             live.append(object);
     if (!writer.beginArray(tag, live.size()))
         return;
@@ -30,7 +30,7 @@ QList<mvGuideLine> anchoredGuidelines(const QList<mvGuideLine> &guides)
 {
     QList<mvGuideLine> anchored;
     for (const mvGuideLine &guide : guides)
-        if (guide.center().isValid() && guide.vector().isValid())
+        if (isLiveObject(guide.center()) && isLiveObject(guide.vector()))
             anchored.append(guide);
     return anchored;
 }
@@ -73,7 +73,7 @@ void writeComposite(const ShapeDataImpl &data, BlockWriter &writer)
     writeObjectArray(writer, tagIncludes, data.includes.shapes());
     const bool groupInClipboard =
         data.builder.typeId() == ModelType::ShapeBuilderGroup && shapeform::isClipboard(writer.context());
-    if (data.builder.isValid() && !groupInClipboard) {
+    if (isLiveObject(data.builder) && !groupInClipboard) {
         writer.beginBlock(tagBuilder);
         writer.writeObject(objectTypeToBlockTag(data.builder.typeId()), data.builder);
         writer.endBlock();
@@ -89,7 +89,7 @@ template <class Use> void readObjectArray(BlockReader &reader, int type, Use use
     while (!reader.atBlockEnd() && !reader.hasErrors()) {
         mvObject object;
         reader.readTypedObject(object, type);
-        if (object.isValid())
+        if (isLiveObject(object))
             use(object);
     }
     reader.endArray();
@@ -110,7 +110,7 @@ template <class Use> void readCountedContours(BlockReader &reader, Use use)
             mvObject contour;
             if (tag == tagContour)
                 reader.readTypedObject(contour, ModelType::Contour);
-            if (contour.isValid())
+            if (isLiveObject(contour))
                 use(contour);
         }
         reader.endBlock();
@@ -200,7 +200,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagContour: {
         mvObject contour;
         reader.readTypedObject(contour, ModelType::Contour);
-        if (contour.isValid())
+        if (isLiveObject(contour))
             appendContour(contour);
         break;
     }
@@ -208,7 +208,7 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
     case tagPinPoint: {
         mvObject object;
         reader.readObject(object);
-        if (object.isValid())
+        if (isLiveObject(object))
             tag == tagGuideline ? appendGuideline(object) : appendPin(object);
         break;
     }
@@ -249,11 +249,6 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
         mvObject read;
         reader.readObject(read);
         setBuilder(mvShapeBuilder(read));
-        break;
-    }
-    case shapeform::tagHistoryIndex: {
-        uint index = 0;
-        reader.readUInt(index);
         break;
     }
     case tagImageId: {
@@ -300,13 +295,8 @@ bool ShapeDataImpl::readBlockEntry(BlockReader &reader, int tag)
         }
         break;
     }
-    case tagDataType: {
-        QString ignored;
-        reader.readText(ignored);
-        break;
-    }
     default:
-        return skipUnknown(reader, tag);
+        return shapeform::readIgnoredValue(reader, tag) || skipUnknown(reader, tag);
     }
     return true;
 }

@@ -147,6 +147,7 @@ public:
     void accept(Visitor &visitor) override;
     void writeBlock(BlockWriter &writer) const override;
     bool readBlock(BlockReader &reader) override;
+    bool readLegacy(LegacyStreamReader &reader) override;
     void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
     bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
     void checkInitHistoryState(uint historyIx) override;
@@ -166,6 +167,8 @@ public:
 
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
+    // Unlinks every pin.
+    void clearPinPoints();
 
     // Guide lines of the element. An added guide becomes a shape guide owned by the data;
     // the list's changes are told through the notifier, not through the data.
@@ -210,6 +213,8 @@ private:
     mvShapeData cloneContentWithMap(int flags, ShapeCloneMap &map) const;
     void cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) const;
     void resetHostedForRead();
+    void resetHostedAnchors();
+    bool readLegacyContours(LegacyStreamReader &reader);
     bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
     bool readBlockEntry(BlockReader &reader, int tag);
     void clearIncludesForRead();

@@ -27,9 +27,19 @@ void ShapeDataImpl::resetHostedForRead()
     for (const mvGuideLine &object : qAsConst(guidelines))
         removeReference(object);
     clearGuidelines();
+    clearPinPoints();
+    resetHostedAnchors();
+}
+
+void ShapeDataImpl::clearPinPoints()
+{
     for (const mvPinPoint &object : qAsConst(pinPoints))
         removeReference(object);
     pinPoints.clear();
+}
+
+void ShapeDataImpl::resetHostedAnchors()
+{
     for (const mvObject &object : qAsConst(anchors))
         removeReference(object);
     anchors.clear();

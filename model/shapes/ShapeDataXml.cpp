@@ -22,7 +22,7 @@ XmlTextNode *appendElement(XmlTextNode &parent, XmlTextWriter &writer, const cha
 void appendObject(XmlTextNode &parent, XmlTextWriter &writer, StorageInfo &context, const char *name,
                   const mvObject &object, int expectedType)
 {
-    if (!object.isValid())
+    if (!isLiveObject(object))
         return;
     writeObjectXml(*object.impl(), *appendElement(parent, writer, name), writer, context, expectedType);
 }
@@ -34,7 +34,7 @@ void appendGroup(XmlTextNode &parent, XmlTextWriter &writer, StorageInfo &contex
 {
     bool any = false;
     for (const mvObject &object : objects)
-        any = any || object.isValid();
+        any = any || isLiveObject(object);
     if (!any)
         return;
     XmlTextNode *group = appendElement(parent, writer, groupName);
@@ -68,7 +68,7 @@ void readChildren(const bm::XmlElement *element, const char *name, StorageInfo &
         if (child.name != name)
             continue;
         const mvObject object = readObjectRef(context, child, type);
-        if (object.isValid())
+        if (isLiveObject(object))
             use(object);
     }
 }
@@ -100,10 +100,10 @@ void ShapeDataImpl::writeXml(XmlTextNode &element, XmlTextWriter &writer, Object
         if (!svgData.isEmpty())
             appendBytes(element, writer, "svg", svgData);
         writeImageXml(*appendElement(element, writer, "image"), writer, image);
-    } else if (shapeType == ShapeSticker && sticker.isValid()) {
+    } else if (shapeType == ShapeSticker && isLiveObject(sticker)) {
         sticker.impl()->writeXml(*appendElement(element, writer, "sticker"), writer, context);
     }
-    if (builder.isValid()) {
+    if (isLiveObject(builder)) {
         XmlTextNode *builderElement = appendElement(element, writer, "builder");
         for (const mvShape &member : includes.shapes())
             appendObject(*builderElement, writer, context, "shape", member, ModelType::Shape);

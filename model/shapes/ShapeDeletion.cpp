@@ -6,7 +6,7 @@
 
 void ShapeImpl::aboutToDelete()
 {
-    ShapeDataImpl *data = shapeData.isValid() ? dataImpl : nullptr;
+    ShapeDataImpl *data = isLiveObject(shapeData) ? dataImpl : nullptr;
     if (!data) {
         leaveData();
         return;

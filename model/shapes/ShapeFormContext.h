@@ -2,6 +2,8 @@
 
 #include "model/storage/StorageInfo.h"
 
+class BlockReader;
+
 // What kind of stream the block and XML forms of shapes are written into or read from.
 namespace shapeform {
 
@@ -34,5 +36,9 @@ inline QString snapshotImageKey(quint64 id)
 {
     return QString::number(id);
 }
+
+// Reads the value of a tag that shapes and shape data carry but do not keep (the history
+// index, the data type text); false for any other tag, whose value stays unread.
+bool readIgnoredValue(BlockReader &reader, int tag);
 
 } // namespace shapeform

@@ -23,7 +23,7 @@ template <class Handle> void visitAll(const QList<Handle> &objects, Visitor &vis
 
 HistObjectImpl *historyObject(const mvObject &object)
 {
-    if (!object.isValid() || !object.hasObjectFlag(ofHistory))
+    if (!isLiveObject(object) || !object.hasObjectFlag(ofHistory))
         return nullptr;
     return dynamic_cast<HistObjectImpl *>(object.impl());
 }
@@ -42,7 +42,7 @@ bool hasHistoryChanges(const mvObject &object)
 
 void enterIdentity(StorageInfo &context, const mvObject &object)
 {
-    if (object.isValid())
+    if (isLiveObject(object))
         context.identities.insert(object.id(), object);
 }
 
@@ -65,7 +65,7 @@ void ShapeDataImpl::accept(Visitor &visitor)
     visitAll(guidelines, visitor);
     visitAll(pinPoints, visitor);
     visitAll(anchors.values(), visitor);
-    if (builder.isValid() && !visitor.stop)
+    if (isLiveObject(builder) && !visitor.stop)
         builder.accept(visitor);
 }
 

@@ -53,6 +53,7 @@ public:
     void accept(Visitor &visitor) override;
     void writeBlock(BlockWriter &writer) const override;
     bool readBlock(BlockReader &reader) override;
+    bool readLegacy(LegacyStreamReader &reader) override;
     void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
     bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
     void checkInitHistoryState(uint historyIx) override;
@@ -95,4 +96,5 @@ private:
     bool readBlockEntry(BlockReader &reader, int tag);
     void readComponentBuilder(BlockReader &reader);
     void bindToSharedData(quint64 dataId);
+    bool readLegacyStyle(LegacyStreamReader &reader);
 };

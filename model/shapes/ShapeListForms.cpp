@@ -34,7 +34,7 @@ bool ShapeListImpl::readBlock(BlockReader &reader)
         if (tag == tagObject) {
             mvObject shape;
             reader.readTypedObject(shape, ModelType::Shape);
-            if (mvShape(shape).isValid())
+            if (isLiveObject(mvShape(shape)))
                 read.append(mvShape(shape));
         } else if (tag > 0) {
             if (reader.beginBlock())
@@ -52,7 +52,7 @@ bool ShapeListImpl::readBlock(BlockReader &reader)
 void ShapeListImpl::writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const
 {
     for (const mvShape &member : shapes) {
-        if (!member.isValid())
+        if (!isLiveObject(member))
             continue;
         XmlTextNode *child = writer.createElement(member.impl()->tag());
         writer.appendChild(&element, child);
@@ -67,7 +67,7 @@ bool ShapeListImpl::readXml(const bm::XmlElement &element, ObjectIOContext &cont
     QList<mvShape> read;
     for (const bm::XmlElement &child : element.children) {
         const mvShape shape(readObjectRef(context, child, -1));
-        if (shape.isValid())
+        if (isLiveObject(shape))
             read.append(shape);
     }
     replaceMembers(read);

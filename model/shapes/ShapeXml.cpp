@@ -11,7 +11,7 @@
 void ShapeImpl::writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const
 {
     writeStyleXml(writer, element);
-    if (!shapeData.isValid())
+    if (!isLiveObject(shapeData))
         return;
     XmlTextNode *child = writer.createElement(QStringLiteral("shape_data"));
     writer.appendChild(&element, child);
@@ -21,7 +21,7 @@ void ShapeImpl::writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOCo
 bool ShapeImpl::readXml(const bm::XmlElement &element, ObjectIOContext &context)
 {
     readStyleXml(element);
-    if (shapeData.isValid())
+    if (isLiveObject(shapeData))
         removeReference(shapeData);
     for (const bm::XmlElement &child : element.children) {
         if (child.name != "shape_data")

@@ -97,6 +97,21 @@ TEST_F(ShapeBlocks, ShapesAndDataReadBackAsWritten)
     }
 }
 
+TEST_F(ShapeBlocks, ReleasedContoursAreLeftOut)
+{
+    mvShapeData data;
+    ShapeDataImpl &impl = *data.shapeDataImpl();
+    impl.addContour(shapetest::singleNode());
+    mvContour released = shapetest::square(0, 0, 10);
+    impl.addContour(released);
+    released.release();
+    const QList<mvObject> read = roundTrip(Encoding::xqc, {mvShape(data)});
+    ASSERT_EQ(read.size(), 1);
+    const ShapeDataImpl &copy = *mvShape(read[0]).shapeImpl()->dataImpl;
+    ASSERT_EQ(copy.contours.size(), 1);
+    EXPECT_EQ(copy.contours[0].nodesCount(), 1);
+}
+
 TEST_F(ShapeBlocks, BrushlessShapeStaysBrushless)
 {
     mvShape shape = mvShape::createInstance();

@@ -90,6 +90,20 @@ public:
     void updateIndices();
     void assignOwner();
     bool bindDependencies();
+
+    // Outline measures, cached in the contour until it changes. The path and the boxes are
+    // in the nodes' own coordinates (before the contour's matrix) unless a transformation is
+    // given; the area is signed, positive counter-clockwise with y up, 0 for an open contour.
+    const QVector<CurveEx> &segments() const;
+    const QPainterPath &path() const;
+    double cachedArea() const;
+    QRectF boundingBox() const;
+    // The box of the outline under the contour's matrix followed by the transformation.
+    QRectF inkBox(const QTransform &transformation) const;
+    // Appends the pieces of the outline from parameter `from` to parameter `to` (segment
+    // index plus position within it); a value above the segment count is reduced by it,
+    // and when `from` lies after `to` the stretch runs to the end and on from the start.
+    void appendStretch(double from, double to, QVector<CurveEx> &out) const;
 };
 
 Q_DECLARE_TYPEINFO(mvContour, Q_MOVABLE_TYPE);

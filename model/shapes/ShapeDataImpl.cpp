@@ -33,7 +33,6 @@ ShapeDataImpl::~ShapeDataImpl()
 bool ShapeDataImpl::update()
 {
     invalidateGeometry();
-    visibleSegmentsValid = false;
     return true;
 }
 
@@ -42,7 +41,11 @@ void ShapeDataImpl::invalidateGeometry()
     boundingRect = QRectF();
     fullBoundingRect = QRectF();
     pathsValid = false;
+    closedPath = QPainterPath();
+    openedPath = QPainterPath();
     segments.clear();
+    visibleSegmentsValid = false;
+    visibleSegmentMap.clear();
 }
 
 // The builder may hold the last reference to this data: it stays until the end.

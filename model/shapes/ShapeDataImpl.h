@@ -9,6 +9,7 @@
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
+#include "model/shapes/VisibleSegment.h"
 #include "model/shapes/builders/ShapeBuilder.h"
 
 #include <QByteArray>
@@ -179,6 +180,40 @@ public:
     mvNotifier guidelinesNotifier() const override { return notifier; }
     bool hasGuideline(const QString &name) const override;
 
+    // Composite, and the builder's feature says the members are the content.
+    bool isCompositeContent() const;
+
+    // Measures. The walks over included shapes skip a data already on the walk, so
+    // data that includes itself, directly or not, cannot make them run without end.
+    // The signed area of the closed contours (positive counter-clockwise with y up), or
+    // of the included shapes' data for composite content.
+    double area() const;
+    // Recomputes boundingRect: the own content's bounds.
+    void updateBoundingRect();
+    // The cached rectangles, computed when null; the full one adds the included shapes.
+    QRectF ensureBoundingRect();
+    QRectF ensureFullBoundingRect();
+    // The same, continuing a walk that holds the data met so far.
+    double area(QSet<const ShapeDataImpl *> &walk) const;
+    QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
+    // The picture's box: the drawing of the SVG document when there is one, else the
+    // raster image from the origin.
+    QRectF pictureRect() const;
+
+    // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
+    // loops of the visible-segment map while useVisibleSegments is set.
+    void ensurePaths();
+    void buildVisibleSegmentMap();
+    // The curve segments of every contour in order, each knowing its contour's index.
+    const QVector<CurveEx> &curveSegments();
+    // The contour cut down to its visible stretches. Mode 0 keeps the hidden loops
+    // out of the cut; a mode with bit 2 (2 or 3) cuts them too.
+    mvContour visibleContour(const mvContour &contour, int mode) const;
+    void visibleContours(QList<mvContour> &out, int mode);
+    bool visibleSegments(QVector<VisibleSegment> &out);
+    // Whether the point lies strictly inside the corner triangle of some loop.
+    bool visibleSegmentsAt(const QPointF &point);
+
     int shapeType = ShapeContours;
     QList<mvContour> contours;
     QImage image;
@@ -200,6 +235,7 @@ public:
     QPainterPath openedPath;
     bool pathsValid = false;
     bool visibleSegmentsValid = false;
+    VisibleSegmentMap visibleSegmentMap;
     QString note;
     bool useVisibleSegments = true;
     mvObject linearInterpolation;
@@ -218,6 +254,8 @@ private:
     bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
     bool readBlockEntry(BlockReader &reader, int tag);
     void clearIncludesForRead();
+
+    QRectF contentBounds(QSet<const ShapeDataImpl *> &walk);
 
     // The list moves the member and notifies itself; the data notifies when it moved.
     bool reorderInclude(bool (ShapeListImpl::*move)(const mvShape &), const mvShape &shape);

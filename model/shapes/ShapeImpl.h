@@ -6,13 +6,16 @@
 #include "model/shapes/ShapeData.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QPen>
 #include <QRectF>
+#include <QSet>
 #include <QTransform>
 
 struct XmlTextNode;
 class XmlTextWriter;
 class ShapeDataImpl;
+class QPainter;
 namespace bm {
 struct XmlElement;
 }
@@ -64,6 +67,22 @@ public:
     mvShape cloneTopLevel() const;
     bool isEqual(const mvObject &other) const override;
 
+    // Extents. The walks over included shapes skip data already on the walk.
+    // The data's bounding rectangle widened by the pen unless ignorePen.
+    QRectF boundingBox(bool ignorePen);
+    QRectF boundingBox(bool ignorePen, QSet<const ShapeDataImpl *> &walk);
+    // What the shape covers under the transformation (the shape's own matrix first),
+    // with the pen's stroke unless forMetrics and "editor.metrics_to_stroke" leave it out.
+    // Cached in inkBox under the transformation and the two options.
+    QRectF inkBoxUnder(const QTransform &transformation, bool forMetrics, bool skipNonSpacing);
+
+    // Paints the filled silhouette into the image, fitted to it (stretched or uniformly);
+    // painted receives the covered rectangle. False when nothing was painted.
+    bool renderToImage(QImage &image, QRectF &painted, bool stretch);
+    // How much the rendered shape differs from the reference: 0 the same coverage, 1 none
+    // shared, -1 when it cannot be compared.
+    double rasterDifference(const QImage &reference, const QRectF &referenceRect, bool stretch);
+
     QTransform inkBoxTransform;
     QRectF inkBox;
     bool inkBoxWithStroke = true;
@@ -97,4 +116,11 @@ private:
     void readComponentBuilder(BlockReader &reader);
     void bindToSharedData(quint64 dataId);
     bool readLegacyStyle(LegacyStreamReader &reader);
+
+    QRectF inkBoxUnder(const QTransform &transformation, bool forMetrics, bool skipNonSpacing,
+                       QSet<const ShapeDataImpl *> &walk);
+    bool strokesPen(bool withStroke) const;
+    QRectF strokedBox(const QTransform &placement) const;
+    void paintSilhouette(QPainter &painter, const QTransform &placement, QRectF &painted,
+                         QSet<const ShapeDataImpl *> &walk);
 };

@@ -90,6 +90,8 @@ TEST(Tolerances, FuzzyEqualIsRelativeAwayFromZero)
         bool equal;
     } cases[] = {
         {1.0000000000001, 1, true},
+        {1, 1 + 1e-13, true},
+        {1, 1 + 1e-11, false},
         {1.000000000002, 1, false},
         {1e12, 1e12 + 0.5, true},  // relative: half a unit in 10^12
         {1e12, 1e12 + 2, false},

@@ -8,6 +8,8 @@ void ShapeDataImpl::setBuilder(const mvShapeBuilder &newBuilder)
     if (builder == newBuilder)
         return;
     deactivateBuilder(true);
+    // A builder released while bound left the flag set; the new one starts unbound.
+    builderActive = false;
     builder = newBuilder;
     activateBuilder();
 }

@@ -133,6 +133,10 @@ public:
     // the input, or the input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);
 
+    // The layers whose shapes show this data, directly or through the shape data that
+    // includes them; a data reached again is not searched twice.
+    void ownerLayers(QSet<mvObject> &layers) const;
+
     // Contour order and direction.
     void sortContours(bool descending);
     // Largest first, outer contours positive and each nested one against its container;
@@ -275,4 +279,5 @@ private:
     bool isEmptyData(bool ignoreName, QSet<const ShapeDataImpl *> &visited) const;
     void absorbInclude(const mvShape &member);
     void takeBuilderOf(ShapeDataImpl &source);
+    void ownerLayers(QSet<mvObject> &layers, QSet<const ShapeDataImpl *> &visited) const;
 };

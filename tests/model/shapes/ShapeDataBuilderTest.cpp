@@ -88,6 +88,18 @@ TEST_F(ShapeTest, ReplacingTheBuilderKeepsTheMembers)
     EXPECT_TRUE(next.builderImpl()->destShapeData.isNull());
 }
 
+TEST_F(ShapeTest, BuilderAfterAReleasedOneIsActivated)
+{
+    BoundData bound{mvGroupShapesBuilder()};
+    bound.impl().activateBuilder();
+    bound.builder.release();
+    EXPECT_FALSE(bound.impl().isComposite());
+    const mvShapeBuilder next = mvGroupShapesBuilder();
+    bound.impl().setBuilder(next);
+    EXPECT_TRUE(bound.impl().builderActive);
+    EXPECT_EQ(next.builderImpl()->destShapeData, bound.data);
+}
+
 TEST_F(ShapeTest, DataAndBuilderHoldEachOtherUntilUnbound)
 {
     for (const bool byRelease : {false, true}) {

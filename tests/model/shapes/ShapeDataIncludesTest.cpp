@@ -190,3 +190,36 @@ TEST_F(ShapeTest, SingleMemberIsAbsorbedIntoItsHolder)
 }
 
 } // namespace
+
+namespace {
+
+class LayerStub : public ObjectImpl {
+public:
+    int typeId() const override { return ModelType::Layer; }
+};
+
+TEST_F(ShapeTest, OwnerLayersAreFoundThroughIncludingDataOnce)
+{
+    const mvObject layer(new LayerStub);
+    const mvShapeData leaf;
+    const mvShape direct(leaf);
+    direct.shapeImpl()->setOwner(layer.impl(), 0);
+
+    const mvShape holder = groupOf({mvShape(leaf)});
+    holder.shapeImpl()->setOwner(layer.impl(), 0);
+    // A data that includes a shape over itself, and the leaf inside it.
+    const mvShape selfIncluded = mvShape::createInstance();
+    dataOf(selfIncluded).includeWithCode(selfIncluded, 0);
+    dataOf(selfIncluded).includeWithCode(mvShape(leaf), 0);
+
+    QSet<mvObject> layers;
+    leaf.shapeDataImpl()->ownerLayers(layers);
+    EXPECT_EQ(layers, QSet<mvObject>{layer});
+
+    QSet<mvObject> none;
+    dataOf(selfIncluded).ownerLayers(none);
+    EXPECT_TRUE(none.isEmpty());
+    dataOf(selfIncluded).clearIncludes();
+}
+
+} // namespace

@@ -85,6 +85,26 @@ void Bitmap::assign(const Bitmap &other)
     ownsData = true;
 }
 
+void Bitmap::assignData(std::uint32_t width_, std::uint32_t height_, std::uint32_t rowBytes,
+                        std::uint32_t bitsPerPixel_, std::size_t byteCount, std::uint8_t *buffer)
+{
+    release();
+    width = width_;
+    height = height_;
+    bitsPerPixel = bitsPerPixel_;
+    bytesPerRow = rowBytes;
+    data = buffer;
+    size = buffer ? byteCount : 0;
+    ownsData = buffer != nullptr;
+}
+
+void Bitmap::setBytes(const std::uint8_t *bytes, std::size_t count)
+{
+    if (!bytes || isEmpty())
+        return;
+    std::copy(bytes, bytes + std::min(count, size), data);
+}
+
 Color Bitmap::pixel(std::uint32_t x, std::uint32_t y) const
 {
     if (x >= width || y >= height || isEmpty())

@@ -32,6 +32,11 @@ struct Bitmap {
     void create(std::uint32_t width_, std::uint32_t height_, std::uint32_t bitsPerPixel_);
     // Deep copy of other; owned pixels are freed first.
     void assign(const Bitmap &other);
+    // Takes over a buffer made with new[] holding byteCount bytes of rows rowBytes apart.
+    void assignData(std::uint32_t width_, std::uint32_t height_, std::uint32_t rowBytes, std::uint32_t bitsPerPixel_,
+                    std::size_t byteCount, std::uint8_t *buffer);
+    // Copies raw pixel bytes from the start; no more than the bitmap holds.
+    void setBytes(const std::uint8_t *bytes, std::size_t count);
 
     // The pixel at column x of row y, each channel 0..1: 1 bit gives alpha only (most
     // significant bit first), 8 bits alpha only, 24 bits opaque colour, 32 bits all four

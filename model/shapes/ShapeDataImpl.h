@@ -175,6 +175,12 @@ public:
     // Unlinks every pin.
     void clearPinPoints();
 
+    // Maps contours, guide lines and pins by the transformation; contours of fewer than
+    // two nodes are dropped first. Nothing for the identity.
+    void bakeTransform(const QTransform &transform, bool roundPositions);
+    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
+    double exportTo(bm::Shape &target, int mode) const;
+
     // Guide lines of the element. An added guide becomes a shape guide owned by the data;
     // the list's changes are told through the notifier, not through the data.
     void clearGuidelines() override;

@@ -17,6 +17,7 @@ class XmlTextWriter;
 class ShapeDataImpl;
 class QPainter;
 namespace bm {
+class Shape;
 struct XmlElement;
 }
 
@@ -50,6 +51,16 @@ public:
     // The shape's own lock, the data's lock, or a builder that locks content.
     bool isContentLocked() const;
     QTransform matrix() const { return transformObject.transform(); }
+
+    // Bakes the matrix followed by the transformation into contour data (and its linear
+    // gradient) and resets the matrix; other content only takes it into the matrix.
+    void applyTransform(const QTransform &transform, bool roundPositions);
+    // Cuts the knife, given in the shape's placed coordinates, at the outline; the pieces
+    // inside and outside the fill are mapped by the placement. Either list may be null.
+    bool cutContour(const mvContour &knife, const QTransform &placement, QList<mvContour> *inner,
+                    QList<mvContour> *outer);
+    // Appends the contours, placed by the shape's matrix, to the target's.
+    void copyToBmShape(bm::Shape &target) const;
     void setMatrix(const QTransform &matrix) { transformObject.setTransform(matrix); }
 
     // Block and XML forms, history states, visiting, copies and comparison.

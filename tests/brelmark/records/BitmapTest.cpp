@@ -137,3 +137,32 @@ TEST(Bitmap, BorrowedPixelsAreCopiedButNotFreed)
     EXPECT_FALSE(moved.ownsData);
     EXPECT_TRUE(view.isEmpty());
 }
+
+namespace {
+
+TEST(Bitmap, AssignedBuffersKeepTheirRowLength)
+{
+    Bitmap b;
+    auto *buffer = new std::uint8_t[8]{1, 2, 3, 0, 4, 5, 6, 0};
+    b.assignData(1, 2, 4, 24, 8, buffer);
+    EXPECT_TRUE(b.ownsData);
+    EXPECT_EQ(b.bytesPerRow, 4u);
+    EXPECT_EQ(b.pixel(0, 1).r, 4 / 255.0);
+    const Bitmap copy(b);
+    EXPECT_EQ(copy.bytesPerRow, 4u);
+}
+
+TEST(Bitmap, SetBytesCopiesNoMoreThanTheBitmapHolds)
+{
+    Bitmap b;
+    b.create(2, 1, 8);
+    const std::uint8_t bytes[] = {7, 8, 9};
+    b.setBytes(bytes, sizeof bytes);
+    EXPECT_EQ(b.data[0], 7);
+    EXPECT_EQ(b.data[1], 8);
+    Bitmap empty;
+    empty.setBytes(bytes, sizeof bytes);
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+} // namespace

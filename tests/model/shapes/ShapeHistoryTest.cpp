@@ -152,6 +152,27 @@ TEST_F(ShapeHistory, RestoredDataKeepsItsUsers)
     EXPECT_EQ(data.referenceCount(), 2);
 }
 
+TEST_F(ShapeHistory, RestoredGroupGetsItsMembersAndBuilderBack)
+{
+    const mvShapeData data = composite(ModelType::ShapeBuilderGroup);
+    ShapeDataImpl &impl = *data.shapeDataImpl();
+    const QList<mvShape> members = impl.includes.shapes();
+    const mvShapeBuilder builder = impl.builder;
+    impl.checkInitHistoryState(0);
+    impl.removeInclude(members[0]);
+    impl.setBuilder(mvShapeBuilder());
+    impl.createHistoryState(1);
+
+    ASSERT_TRUE(impl.restoreHistoryState(0));
+    EXPECT_EQ(impl.includes.shapes(), members);
+    EXPECT_EQ(members[0].shapeImpl()->owner, &impl);
+    EXPECT_EQ(impl.builder, builder);
+    EXPECT_TRUE(impl.builderActive);
+    EXPECT_EQ(impl.guidelines.size(), 1);
+    EXPECT_EQ(impl.pinPoints.size(), 1);
+    EXPECT_EQ(impl.anchors.size(), 1);
+}
+
 TEST_F(ShapeHistory, ImageSnapshotKeepsPixelsInItsContext)
 {
     QImage picture(64, 64, QImage::Format_ARGB32);

@@ -175,7 +175,7 @@ mvObject mvSnapObject::ownerObject() const
 
 void mvSnapObject::setOwnerObject(const mvObject &owner)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [&owner](SnapObjectImpl &o) { o.setOwner(owner); });
+    snapobjecthandledetail::onSnap(snapImpl(), [&owner](SnapObjectImpl &o) { o.setOwner(owner.impl()); });
 }
 
 QList<mvObject> mvSnapObject::constraints() const

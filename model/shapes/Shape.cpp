@@ -9,14 +9,35 @@ mvShape::mvShape(ShapeImpl *impl) : mvObject(impl) {}
 
 mvShape::mvShape(const mvShapeData &data) : mvObject(new ShapeImpl(data)) {}
 
+mvShape::mvShape(const QImage &picture) : mvObject(new ShapeImpl(mvShapeData(new ShapeDataImpl(picture)))) {}
+
+mvShape::mvShape(const QByteArray &svgDocument)
+    : mvObject(new ShapeImpl(mvShapeData(new ShapeDataImpl(svgDocument))))
+{
+}
+
 mvShape mvShape::createInstance()
 {
     return mvShape(new ShapeImpl(true));
 }
 
+mvShape mvShape::namingShape(const mvShapeData &data)
+{
+    ShapeImpl *shape = new ShapeImpl(false);
+    shape->shapeData = data;
+    shape->dataImpl = data.shapeDataImpl();
+    return mvShape(shape);
+}
+
 ShapeImpl *mvShape::shapeImpl() const
 {
     return static_cast<ShapeImpl *>(impl());
+}
+
+ShapeImpl *mvShape::liveImpl() const
+{
+    ShapeImpl *shape = shapeImpl();
+    return shape && !shape->isReleased() ? shape : nullptr;
 }
 
 mvShapeData mvShape::shapeData() const

@@ -3,12 +3,20 @@
 #include "model/contours/Contour.h"
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
+#include "model/guides/GuideLine.h"
 #include "model/shapes/ShapeList.h"
+#include "model/shapes/VisibleSegment.h"
+#include "model/shapes/builders/ShapeBuilder.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMap>
 
+class GuidelinesHostIntf;
 class ShapeDataImpl;
+class SvgPicture;
+class mvPinPoint;
 
 namespace bm {
 class Shape;
@@ -50,6 +58,115 @@ public:
 
     // The number of shapes that show this data; 0 for a null data.
     int referenceCount() const;
+    // The shapes of the users set, in no particular order.
+    QList<mvShape> usingShapes() const;
+
+    // Drawing order of the contours. Each answers false, and changes nothing, when the
+    // contour is not the data's or already stands at that end.
+    bool contourToBack(const mvContour &contour);
+    bool contourToFront(const mvContour &contour);
+    bool contourForward(const mvContour &contour);
+    bool contourBackward(const mvContour &contour);
+    bool isBackContour(const mvContour &contour) const;
+    // Also true for any contour of a data without contours.
+    bool isFrontContour(const mvContour &contour) const;
+    // Orients the closed contours by nesting: outermost as asked, each level inside the
+    // other way. True when a contour was reversed.
+    bool fixContourDirections(bool positive);
+    void unpackContours();
+
+    // A copy of the raster picture; setting one makes the data a picture.
+    QImage image() const;
+    void setImage(const QImage &picture);
+    QImage *imagePtr() const;
+    QByteArray svgData() const;
+    SvgPicture *svgRenderer() const;
+    bool dataLocked() const;
+    void setDataLocked(bool locked);
+    mvObject sticker() const;
+    mvObject builder() const;
+    int nodesCount() const;
+    // Nodes that are not off-curve.
+    int onCurveNodesCount() const;
+    // Contour order by area (descending: largest first); arrangeContours also orients them
+    // by nesting and answers whether a direction changed.
+    void sortContours(bool descending);
+    bool arrangeContours();
+
+    // Geometry caches, rebuilt when stale.
+    double area() const;
+    // The own content's bounds; the full one adds the included shapes by their matrices.
+    QRectF boundingRect() const;
+    QRectF fullBoundingRect() const;
+    void ensurePaths();
+    // The curve segments of all contours, each with its contour's index.
+    QVector<CurveEx> segments() const;
+    bool visibleSegments(QVector<VisibleSegment> &out) const;
+    // Builds the fill paths first when there are contours.
+    bool hasVisibleSegments() const;
+    bool visibleSegmentsAt(const QPointF &point) const;
+    // Mode 0: copies of the contours; other modes: their visible stretches.
+    void visibleContours(int mode, QList<mvContour> &out) const;
+
+    // Builder and included shapes; the inclusion code is recorded with each member.
+    mvShapeBuilder shapeBuilder() const;
+    void setBuilder(const mvShapeBuilder &builder);
+    bool isContentLockedByBuilder() const;
+    void includeWithCode(const mvShape &shape, int code);
+    void includeList(const QList<mvShape> &list, int code);
+    void setIncludes(const QList<mvShape> &list, int code);
+    void removeInclude(const mvShape &shape);
+    // The new shape takes the old one's place (inclusion code 900); nothing when the
+    // old shape is not included.
+    void replaceIncludedShape(const mvShape &oldShape, const mvShape &newShape);
+    bool containsInInclude(const mvShape &shape) const;
+    bool containsInInclude(objId id) const;
+    void clearIncludesList();
+    // The included shapes, which leave the data.
+    QList<mvShape> takeIncludesList();
+    bool isEmptyData(bool ignoreName) const;
+    // With a single included shape the data absorbs it; the answer is that shape's matrix
+    // followed by input, or input when nothing was absorbed.
+    QTransform topCompositeTransform(const QTransform &input);
+    // Maps everything the data holds by the matrix.
+    void bakeTransform(const QTransform &matrix, bool roundPositions);
+    // Moves the placement the users share into the content: a single user's whole matrix;
+    // of several users, the linear part they share (all of it when their matrices are
+    // equal), leaving each its remaining translation. False when nothing moved, for
+    // composites, and when the users' linear parts differ.
+    bool bakeCommonTransform();
+    double exportTo(bm::Shape &target, int mode) const;
+    // A live builder that is a component, or one with included shapes beside it.
+    bool isComposite() const;
+    bool isComponent() const;
+    // The glyph and layer a component names; empty for any other data, which also
+    // ignores writes.
+    QString componentGlyph() const;
+    void setComponentGlyph(const QString &name);
+    QString componentLayer() const;
+    void setComponentLayer(const QString &name);
+    QList<mvPinPoint> pinPoints() const;
+    void addPinPoint(const mvPinPoint &pin);
+    // Takes the pin out, clears its holder and unlinks it; nothing for a foreign pin.
+    void removePinPoint(const mvPinPoint &pin);
+    // The index of the first pin of that name; -1 when none.
+    int pinIndex(const QString &name) const;
+    // The node a copy of content should use for node: for a node bound to another node,
+    // a new binding to the data's node of that type within 0.1 of point; otherwise (or
+    // when there is none) a free node at node's position with its type.
+    static mvNode nodeNear(const mvNode &node, const mvShapeData &data, const QPointF &point);
+    // No host for a null data.
+    GuidelinesHostIntf *guidelinesHost() const;
+    QList<mvGuideLine> guidelines() const;
+    // False when there are no guides.
+    bool clearGuidelines();
+    QString note() const;
+    void setNote(const QString &text);
+    bool hasNote() const;
+
+private:
+    // The implementation while it is live; null for a null or released data.
+    ShapeDataImpl *liveImpl() const;
 };
 
 Q_DECLARE_TYPEINFO(mvShapeData, Q_MOVABLE_TYPE);

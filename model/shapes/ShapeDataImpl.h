@@ -179,7 +179,7 @@ public:
     // two nodes are dropped first. Nothing for the identity.
     void bakeTransform(const QTransform &transform, bool roundPositions);
     // Name and content into a font-data shape; mode & 3 exports visible stretches only.
-    double exportTo(bm::Shape &target, int mode) const;
+    double exportTo(bm::Shape &target, int mode);
 
     // Guide lines of the element. An added guide becomes a shape guide owned by the data;
     // the list's changes are told through the notifier, not through the data.
@@ -203,12 +203,12 @@ public:
     // The cached rectangles, computed when null; the full one adds the included shapes.
     QRectF ensureBoundingRect();
     QRectF ensureFullBoundingRect();
-    // The same, continuing a walk that holds the data met so far.
-    double area(QSet<const ShapeDataImpl *> &walk) const;
-    QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
     // The picture's box: the drawing of the SVG document when there is one, else the
     // raster image from the origin.
     QRectF pictureRect() const;
+    // The same, continuing a walk that holds the data met so far.
+    double area(QSet<const ShapeDataImpl *> &walk) const;
+    QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
 
     // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
     // loops of the visible-segment map while useVisibleSegments is set.

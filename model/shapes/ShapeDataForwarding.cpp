@@ -1,0 +1,187 @@
+#include "model/shapes/ShapeData.h"
+
+#include "model/shapes/ShapeDataImpl.h"
+
+void mvShapeData::sortContours(bool descending)
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data || data->contours.size() < 2)
+        return;
+    data->sortContours(descending);
+    data->invalidateGeometry();
+    data->notifyChanged();
+}
+
+bool mvShapeData::arrangeContours()
+{
+    ShapeDataImpl *data = liveImpl();
+    return data && data->arrangeContours();
+}
+
+double mvShapeData::area() const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->area() : 0;
+}
+
+void mvShapeData::ensurePaths()
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->ensurePaths();
+}
+
+// Room for one segment per node when the cache is rebuilt.
+QVector<CurveEx> mvShapeData::segments() const
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data)
+        return {};
+    if (data->segments.isEmpty())
+        data->segments.reserve(nodesCount());
+    return data->curveSegments();
+}
+
+bool mvShapeData::visibleSegments(QVector<VisibleSegment> &out) const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data && data->visibleSegments(out);
+}
+
+bool mvShapeData::hasVisibleSegments() const
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data)
+        return false;
+    if (!data->contours.isEmpty())
+        data->ensurePaths();
+    return !data->visibleSegmentMap.isEmpty();
+}
+
+bool mvShapeData::visibleSegmentsAt(const QPointF &point) const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data && data->visibleSegmentsAt(point);
+}
+
+void mvShapeData::visibleContours(int mode, QList<mvContour> &out) const
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data)
+        return;
+    if (mode != 0) {
+        data->visibleContours(out, mode);
+        return;
+    }
+    for (const mvContour &contour : qAsConst(data->contours))
+        out.append(mvContour(contour.clone()));
+}
+
+mvShapeBuilder mvShapeData::shapeBuilder() const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->builder : mvShapeBuilder();
+}
+
+void mvShapeData::setBuilder(const mvShapeBuilder &builder)
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->setBuilder(builder);
+}
+
+bool mvShapeData::isContentLockedByBuilder() const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data && isLiveObject(data->builder) && data->builder.locksContent();
+}
+
+void mvShapeData::includeWithCode(const mvShape &shape, int code)
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->includeWithCode(shape, code);
+}
+
+void mvShapeData::includeList(const QList<mvShape> &list, int code)
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->includeList(list, code);
+}
+
+void mvShapeData::setIncludes(const QList<mvShape> &list, int code)
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->setIncludes(list, code);
+}
+
+void mvShapeData::removeInclude(const mvShape &shape)
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->removeInclude(shape);
+}
+
+bool mvShapeData::containsInInclude(const mvShape &shape) const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data && data->containsInInclude(shape);
+}
+
+bool mvShapeData::containsInInclude(objId id) const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data && data->containsInInclude(id);
+}
+
+void mvShapeData::clearIncludesList()
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->clearIncludes();
+}
+
+bool mvShapeData::isEmptyData(bool ignoreName) const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return !data || data->isEmptyData(ignoreName);
+}
+
+QTransform mvShapeData::topCompositeTransform(const QTransform &input)
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->topCompositeTransform(input) : input;
+}
+
+GuidelinesHostIntf *mvShapeData::guidelinesHost() const
+{
+    return liveImpl();
+}
+
+QList<mvGuideLine> mvShapeData::guidelines() const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->guidelines : QList<mvGuideLine>();
+}
+
+bool mvShapeData::clearGuidelines()
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data || data->guidelines.isEmpty())
+        return false;
+    data->clearGuidelines();
+    return true;
+}
+
+QRectF mvShapeData::boundingRect() const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->ensureBoundingRect() : QRectF();
+}
+
+QRectF mvShapeData::fullBoundingRect() const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->ensureFullBoundingRect() : QRectF();
+}
+
+double mvShapeData::exportTo(bm::Shape &target, int mode) const
+{
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->exportTo(target, mode) : 0;
+}

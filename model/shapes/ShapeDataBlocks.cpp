@@ -184,6 +184,7 @@ bool ShapeDataImpl::readBlock(BlockReader &reader)
         if (!readBlockEntry(reader, tag))
             return false;
     }
+    releaseForeignGuideNodes();
     invalidateGeometry();
     return true;
 }

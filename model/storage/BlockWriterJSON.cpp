@@ -279,18 +279,26 @@ int BlockWriterJSON::realDecimals() const
     return jsonio::realDecimals(context() ? context()->precision : 0.0);
 }
 
-QString BlockWriterJSON::referenceId(const mvObject &object) const
+QString BlockWriterJSON::referenceId(const ObjectImpl &object) const
 {
     QString id;
-    if (object.impl()->getAttribute(QStringLiteral("id"), id) && !id.isEmpty())
+    if (object.getAttribute(QStringLiteral("id"), id) && !id.isEmpty())
         return id;
-    return m_referenceIds.value(object.impl());
+    return m_referenceIds.value(&object);
 }
 
+// An object without an id text is referred to by its place in the stream, as the compact
+// form does, so that a second use of it is never lost.
 void BlockWriterJSON::writeReference(int tag, const mvObject &object)
 {
-    if (tag == noBlockTag)
-        writeRawString(referenceId(object));
-    else
-        writeString(tag, referenceId(object), QString());
+    const QString id = referenceId(*object.impl());
+    if (id.isEmpty()) {
+        beginBlock(tag);
+        writeHref(context()->writtenObjects.value(object.impl()));
+        endBlock();
+    } else if (tag == noBlockTag) {
+        writeRawString(id);
+    } else {
+        writeString(tag, id, QString());
+    }
 }

@@ -73,6 +73,10 @@ public:
     void setOption(uchar option) override;
     bool option() const override;
 
+    // The text other members use to refer to the object: its "id" attribute, else the
+    // id given for it when the writer was made; empty when it has neither.
+    QString referenceId(const ObjectImpl &object) const;
+
 protected:
     int brushStyleDefault() const override;
 
@@ -81,7 +85,6 @@ private:
     void writeVariantEntry(const QString &key, const QVariant &value);
     void writeVariantScalar(const QString &key, const QString &text);
     int realDecimals() const;
-    QString referenceId(const mvObject &object) const;
     void writeReference(int tag, const mvObject &object);
 
     jsonio::JsonTextEmitter m_emitter;

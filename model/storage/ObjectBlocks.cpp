@@ -5,6 +5,7 @@
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
 #include "model/storage/BlockWriter.h"
+#include "model/storage/BlockWriterJSON.h"
 #include "model/storage/StorageInfo.h"
 
 #include <optional>
@@ -115,8 +116,9 @@ void writeObjectBody(ObjectImpl &object, BlockWriter &writer, int type)
     context.writtenObjects.insert(&object, context.nextObjectIndex++);
     writer.writeInt(tagObjectType, type, 0xFFFFFF);
     if (context.formatKind == StorageInfo::formatJSON) {
-        QString id;
-        if (object.getAttribute(QStringLiteral("id"), id) && !id.isEmpty())
+        const auto *json = dynamic_cast<const BlockWriterJSON *>(&writer);
+        const QString id = json ? json->referenceId(object) : QString();
+        if (!id.isEmpty())
             writer.writeBytes(tagId, id.toUtf8());
     }
     object.writeBlock(writer);

@@ -47,13 +47,17 @@ TEST_F(ShapeBlocks, SharedDataIsWrittenOnceAndSharedAgain)
     const mvShape second(data);
     ASSERT_EQ(data.referenceCount(), 2);
 
-    const QList<mvObject> read = roundTrip(Encoding::xqc, {first, second});
-    ASSERT_EQ(read.size(), 2);
-    const mvShapeData firstData = mvShape(read[0]).shapeData();
-    EXPECT_EQ(firstData, mvShape(read[1]).shapeData());
-    EXPECT_NE(firstData, data);
-    EXPECT_EQ(firstData.referenceCount(), 2);
-    EXPECT_EQ(firstData.contours().size(), 2);
+    // The document reader keeps one member per key, so it cannot see two shapes side by side.
+    for (Encoding encoding : {Encoding::xqc, Encoding::jsonTokens}) {
+        SCOPED_TRACE(shapeform_test::encodingName(encoding));
+        const QList<mvObject> read = roundTrip(encoding, {first, second});
+        ASSERT_EQ(read.size(), 2);
+        const mvShapeData firstData = mvShape(read[0]).shapeData();
+        EXPECT_EQ(firstData, mvShape(read[1]).shapeData());
+        EXPECT_NE(firstData, data);
+        EXPECT_EQ(firstData.referenceCount(), 2);
+        EXPECT_EQ(firstData.contours().size(), 2);
+    }
 }
 
 TEST_F(ShapeBlocks, SecondShapeOverSharedDataAddsOnlyAReference)

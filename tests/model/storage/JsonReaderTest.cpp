@@ -208,6 +208,36 @@ TEST_P(JsonReaders, ReferencesToUnknownObjectsAreNullWithAnError)
     EXPECT_EQ(r->errors().size(), 2) << r->errors().join("; ").toStdString();
 }
 
+// An id in front of an object's fields does not hide the type its tag implies, and later
+// references by that id find the object.
+TEST_P(JsonReaders, AnIdInFrontKeepsTheImpliedTypeAndNamesTheObject)
+{
+    AnyJsonReader r = reader("{\"glyph\":{\"id\":\"r1\",\"name\":\"a\"}}");
+    mvObject glyph;
+    ASSERT_TRUE(r->beginBlock());
+    int tag = 0;
+    ASSERT_TRUE(r->nextTag(tag));
+    r->readObject(glyph);
+    r->endBlock();
+    ASSERT_FALSE(glyph.isNull());
+    EXPECT_EQ(glyph.typeId(), ModelType::Glyph);
+    EXPECT_EQ(jsontest::probe(glyph)->label, "a");
+
+    AnyJsonReader elements = reader("{\"glyphs\":[{\"id\":\"r2\",\"name\":\"b\"},\"r2\"]}");
+    ASSERT_TRUE(elements->beginBlock());
+    ASSERT_TRUE(elements->nextTag(tag));
+    ASSERT_TRUE(elements->beginArray());
+    mvObject first, second;
+    elements->readTypedObject(first, ModelType::Glyph);
+    elements->readTypedObject(second, ModelType::Glyph);
+    elements->endArray();
+    elements->endBlock();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(jsontest::probe(first)->label, "b");
+    EXPECT_EQ(second, first);
+    EXPECT_FALSE(r->hasErrors() || elements->hasErrors());
+}
+
 TEST_P(JsonReaders, PensBrushesAndTransforms)
 {
     QLinearGradient gradient(0, 0, 10, 0);

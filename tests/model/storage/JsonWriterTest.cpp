@@ -223,7 +223,7 @@ TEST_F(JsonWriter, PensAndBrushes)
         EXPECT_EQ(jsonMembers(c.write).toStdString(), c.members) << c.what;
 }
 
-TEST_F(JsonWriter, AnObjectWrittenTwiceIsItsIdTheSecondTime)
+TEST_F(JsonWriter, AnObjectWrittenTwiceIsItsIdOrItsPlaceTheSecondTime)
 {
     const mvObject named = jsontest::makeProbe(ModelType::Glyph, "n");
     named.impl()->setAttribute(QStringLiteral("id"), QStringLiteral("g7"));
@@ -239,7 +239,8 @@ TEST_F(JsonWriter, AnObjectWrittenTwiceIsItsIdTheSecondTime)
         w.endArray();
     };
     EXPECT_EQ(jsonMembers(write), "\"glyph\":{\"id\":\"g7\",\"name\":\"n\"},\"glyph\":\"g7\","
-                                  "\"glyph\":{\"name\":\"a\"},\"glyphs\":[\"\",\"g7\"]");
+                                  "\"glyph\":{\"name\":\"a\"},\"glyph\":{\"href\":\"1\"},"
+                                  "\"glyphs\":[{\"href\":\"1\"},\"g7\"]");
 
     BlockWriterJSON::ReferenceIds ids;
     ids.insert(anonymous.impl(), QStringLiteral("r1"));
@@ -249,7 +250,7 @@ TEST_F(JsonWriter, AnObjectWrittenTwiceIsItsIdTheSecondTime)
             w.writeObject(tagLayer, anonymous);
         },
         false, 4, ids);
-    EXPECT_EQ(withIds, "{\"layer\":{\"objectType\":62,\"name\":\"a\"},\"layer\":\"r1\"\n}\n");
+    EXPECT_EQ(withIds, "{\"layer\":{\"objectType\":62,\"id\":\"r1\",\"name\":\"a\"},\"layer\":\"r1\"\n}\n");
 }
 
 TEST_F(JsonWriter, NullAndReleasedObjectsWriteNothing)

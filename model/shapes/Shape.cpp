@@ -16,6 +16,17 @@ mvShape::mvShape(const QByteArray &svgDocument)
 {
 }
 
+// Attached as the shape builder setter does: the data takes the builder, which then
+// works for this shape.
+mvShape::mvShape(const mvShapeBuilder &builder) : mvObject(new ShapeImpl(true))
+{
+    ShapeImpl *shape = shapeImpl();
+    shape->unboundDependencies = true;
+    shape->dataImpl->setBuilder(builder);
+    if (isLiveObject(builder))
+        mvShapeBuilder(builder).setDestShape(*this);
+}
+
 mvShape mvShape::createInstance()
 {
     return mvShape(new ShapeImpl(true));

@@ -16,6 +16,7 @@
 class QPainterPath;
 class ShapeImpl;
 class SvgPicture;
+class mvShapeBuilder;
 class mvShapeData;
 class mvTransform;
 namespace bm {
@@ -44,6 +45,8 @@ public:
     // A new shape over a new data filled from the font-data shape, with its placement
     // and style; a null source gives a new empty shape.
     explicit mvShape(const bm::Shape *source);
+    // A new shape over a new, empty data that the builder works on.
+    explicit mvShape(const mvShapeBuilder &builder);
 
     // A new shape over a new, empty shape data.
     static mvShape createInstance();
@@ -110,6 +113,14 @@ public:
     QList<mvContour> getSelected(int mode) const;
     // A picture: the shape's selection flag; contours: every one fully selected.
     bool allSelectedData() const;
+    // Selects or unselects all nodes; a picture takes the shape's selection flag.
+    void setAllSelectedData(bool on);
+    void selectAllData() { setAllSelectedData(true); }
+    // Also in the included shapes, at any depth.
+    void unselectAllNodes();
+    // Each node of this shape names the node of its type within 32 units of its place in
+    // the other shape.
+    void transferNodeNames(const mvShape &other) const;
 
     // Picture content.
     QImage image() const;

@@ -1,6 +1,9 @@
 #include "model/shapes/Shape.h"
 
+#include "model/shapes/NodeSearch.h"
 #include "model/shapes/ShapeHandleAccess.h"
+
+#include <QSet>
 
 namespace shape_selection {
 
@@ -63,4 +66,68 @@ bool mvShape::allSelectedData() const
     if (shapeType() == ShapeImage)
         return shape->selected;
     return hasSelected(SelectionAll);
+}
+
+namespace shape_selection {
+
+// True when a node changed.
+bool selectNodes(const QList<mvContour> &contours, bool on)
+{
+    bool changed = false;
+    for (const mvContour &contour : contours)
+        if (!contour.isNull())
+            for (mvNode node : contour.nodes())
+                changed = node.setSelected(on) || changed;
+    return changed;
+}
+
+void unselectDeep(ShapeDataImpl *data, QSet<const ShapeDataImpl *> &seen)
+{
+    if (!data || seen.contains(data))
+        return;
+    seen.insert(data);
+    if (selectNodes(data->contours, false))
+        data->notifyChanged();
+    for (const mvShape &member : data->includes.shapes())
+        unselectDeep(shape_handle::liveData(member), seen);
+}
+
+} // namespace shape_selection
+
+void mvShape::setAllSelectedData(bool on)
+{
+    ShapeImpl *shape = liveImpl();
+    ShapeDataImpl *data = shape_handle::liveData(shape);
+    if (!data)
+        return;
+    if (data->shapeType == ShapeImage) {
+        setSelected(on);
+        return;
+    }
+    if (shape_selection::selectNodes(data->contours, on))
+        data->notifyChanged();
+}
+
+void mvShape::unselectAllNodes()
+{
+    QSet<const ShapeDataImpl *> seen;
+    shape_selection::unselectDeep(shape_handle::liveData(*this), seen);
+}
+
+void mvShape::transferNodeNames(const mvShape &other) const
+{
+    const ShapeImpl *shape = liveImpl();
+    const ShapeDataImpl *target = shape_handle::liveData(other);
+    if (!shape || !target)
+        return;
+    const QTransform toOther = shape->matrix() * other.transform().inverted();
+    for (const mvContour &contour : shape_handle::contoursOf(*this)) {
+        if (contour.isNull())
+            continue;
+        for (const mvNode &node : contour.nodes()) {
+            mvNode found = nearestNodeOfType(target->contours, toOther.map(node.position()), node.nodeType(), 32.0);
+            if (!found.isNull() && found.name() != node.name())
+                found.setName(node.name());
+        }
+    }
 }

@@ -1,0 +1,61 @@
+#include "ShapeTestSupport.h"
+
+#include "model/shapes/builders/GroupShapesBuilder.h"
+#include "model/shapes/builders/ShapeBuilderImpl.h"
+
+namespace {
+
+using shapetest::ShapeTest;
+using shapetest::square;
+
+mvShape squareShape(double x, double y, double side)
+{
+    mvShape shape = mvShape::createInstance();
+    shape.addContour(square(x, y, side));
+    return shape;
+}
+
+TEST_F(ShapeTest, SelectAllAndUnselectThroughIncludes)
+{
+    mvShape group = squareShape(0, 0, 10);
+    mvShape member = squareShape(20, 0, 10);
+    group.shapeData().includeWithCode(member, 0);
+    member.shapeData().includeWithCode(group, 0);
+    group.selectAllData();
+    member.selectAllData();
+    EXPECT_TRUE(group.allSelectedData());
+    EXPECT_TRUE(member.allSelectedData());
+    mvChangesController::instance()->flushChanges();
+    group.unselectAllNodes();
+    EXPECT_FALSE(member.hasSelected(SelectionSome));
+    EXPECT_FALSE(group.hasSelected(SelectionSome));
+    EXPECT_TRUE(member.shapeData().isChanged());
+    member.shapeData().removeInclude(group);
+}
+
+TEST_F(ShapeTest, TransferNodeNamesMatchesPlacedNodes)
+{
+    mvShape named = squareShape(0, 0, 10);
+    named.setTransform(QTransform::fromTranslate(100, 0));
+    named.contours().first().at(2).setName(QStringLiteral("corner"));
+    mvShape other = squareShape(90, 0, 10);
+    other.setTransform(QTransform::fromTranslate(10, 20));
+    // The named corner lands at (100, -10) in the other shape: 10 from its node 1.
+    mvShape far = squareShape(0, 0, 10);
+    named.transferNodeNames(other);
+    named.transferNodeNames(far);
+    EXPECT_EQ(other.contours().first().at(1).name(), QStringLiteral("corner"));
+    EXPECT_TRUE(other.contours().first().at(2).name().isEmpty());
+    EXPECT_TRUE(far.findNode(QStringLiteral("corner")).isNull());
+}
+
+TEST_F(ShapeTest, ShapeMadeForABuilderIsItsDestination)
+{
+    const mvGroupShapesBuilder builder;
+    const mvShape shape(builder);
+    EXPECT_EQ(shape.shapeData().shapeBuilder(), builder);
+    EXPECT_EQ(builder.builderImpl()->destShapeData, shape.shapeData());
+    EXPECT_EQ(shape.shapeData().referenceCount(), 1);
+}
+
+} // namespace

@@ -21,8 +21,8 @@ bool comesBefore(const mvContour &a, const mvContour &b, bool descending)
         return false;
     if (b.nodesCount() == 0)
         return true;
-    const double areaA = std::abs(contour_orientation::signedArea(a));
-    const double areaB = std::abs(contour_orientation::signedArea(b));
+    const double areaA = std::abs(a.cachedArea());
+    const double areaB = std::abs(b.cachedArea());
     if (std::abs(areaA - areaB) >= 1.0)
         return descending ? areaA > areaB : areaA < areaB;
     const double firstA = manhattanLength(a.getFirstPoint());
@@ -32,7 +32,7 @@ bool comesBefore(const mvContour &a, const mvContour &b, bool descending)
 
 bool isPositive(const mvContour &contour)
 {
-    return contour_orientation::signedArea(contour) >= 0;
+    return contour.cachedArea() >= 0;
 }
 
 } // namespace contour_order
@@ -50,7 +50,7 @@ bool ShapeDataImpl::arrangeContours()
 {
     QVector<QPair<double, mvContour>> byArea;
     for (const mvContour &contour : qAsConst(contours))
-        byArea.append({std::abs(contour_orientation::signedArea(contour)), contour});
+        byArea.append({std::abs(contour.cachedArea()), contour});
     std::stable_sort(byArea.begin(), byArea.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });
     for (int i = 0; i < byArea.size(); ++i)
@@ -58,7 +58,7 @@ bool ShapeDataImpl::arrangeContours()
 
     QSet<objId> flipped;
     for (const mvContour &contour : qAsConst(contours))
-        if (contour.closed() && contour_orientation::signedArea(contour) < 0) {
+        if (contour.closed() && contour.cachedArea() < 0) {
             contour_orientation::reverse(contour);
             flipped.insert(contour.id());
         }

@@ -105,7 +105,9 @@ void ShapeDataImpl::clearIncludes()
 }
 
 // Members come out front to back; one whose data no other shape shows is emptied first,
-// and the visited set keeps a data that includes itself from being entered twice.
+// and the visited set keeps a data that includes itself from being entered twice. A member
+// that leaves still shows its data: users change only when a shape is rebound, released
+// or deleted.
 void ShapeDataImpl::clearIncludes(QSet<const ShapeDataImpl *> &visited)
 {
     visited.insert(this);

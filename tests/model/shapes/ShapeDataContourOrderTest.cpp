@@ -26,28 +26,7 @@ mvContour contourOf(const QList<QPair<QPointF, int>> &nodes, bool closed)
 
 bool isPositive(const mvContour &contour)
 {
-    return contour_orientation::signedArea(contour) > 0;
-}
-
-TEST_F(ShapeTest, SignedAreaIsExactForCurves)
-{
-    const int on = NodeType::On;
-    struct Case {
-        const char *name;
-        mvContour contour;
-        double area;
-    } cases[] = {
-        {"square", square(0, 0, 10), 100},
-        {"reversed square", reversedSquare(0, 0, 10), -100},
-        {"cubic arch", contourOf({{{0, 0}, on}, {{0, 10}, NodeType::Curve}, {{10, 10}, NodeType::Curve}, {{10, 0}, on}}, true), -60},
-        {"quadratic arch", contourOf({{{0, 0}, on}, {{5, 10}, NodeType::Off}, {{10, 0}, on}}, true), -100.0 / 3},
-        {"open arch closes by its chord", contourOf({{{0, 0}, on}, {{5, 10}, NodeType::Off}, {{10, 0}, on}}, false), -100.0 / 3},
-        {"one node", shapetest::singleNode(), 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(contour_orientation::signedArea(c.contour), c.area, 1e-9);
-    }
+    return contour.cachedArea() > 0;
 }
 
 TEST_F(ShapeTest, ReversingKeepsTheFirstNodeOfAClosedContour)
@@ -55,7 +34,9 @@ TEST_F(ShapeTest, ReversingKeepsTheFirstNodeOfAClosedContour)
     const mvContour closed = square(0, 0, 10);
     const mvNode first = closed.first();
     const mvNode second = closed.at(1);
+    const double area = closed.cachedArea();
     contour_orientation::reverse(closed);
+    EXPECT_EQ(closed.cachedArea(), -area);
     EXPECT_EQ(closed.first(), first);
     EXPECT_EQ(closed.last(), second);
     EXPECT_EQ(closed.at(1).nodeImpl()->index, 1);

@@ -47,6 +47,8 @@ QPainterPath pathAroundLoops(const mvContour &contour, const QVector<VisibleSegm
 
 } // namespace shape_paths_detail
 
+// A package could switch loop processing off; this build has no package model, and
+// data without an owning package always builds the map.
 void ShapeDataImpl::buildVisibleSegmentMap()
 {
     if (visibleSegmentsValid)

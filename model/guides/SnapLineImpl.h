@@ -29,6 +29,9 @@ public:
     // Repairs the line after bound nodes died, keeps it horizontal or vertical as its
     // flags say, and recomputes the extension offset and the constraint rectangle.
     bool update() override;
+    using SnapObjectImpl::getAttribute;
+    using SnapObjectImpl::setAttribute;
+    // "position" is the base point.
     void setAttribute(const QString &name, const QPointF &value) override;
     bool getAttribute(const QString &name, QPointF &out) const override;
     bool isEqual(const mvObject &other) const override;

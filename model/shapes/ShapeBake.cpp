@@ -71,8 +71,8 @@ void ShapeDataImpl::bakeTransform(const QTransform &transform, bool roundPositio
             removeContour(contour);
     for (const mvContour &contour : qAsConst(contours))
         shapebake::bakeContour(contour, transform, roundPositions);
-    // The guide lines of the data are still plain objects without geometry; they take
-    // the transformation once their class replaces the placeholder.
+    for (mvGuideLine guide : qAsConst(guidelines))
+        guide.applyTransform(transform);
     for (mvPinPoint pin : qAsConst(pinPoints))
         pin.setPoint(transform.map(pin.point()));
     invalidateGeometry();

@@ -1,19 +1,10 @@
 #include "GuideTestSupport.h"
 
-#include "model/contours/NodeImpl.h"
-
 #include <cmath>
 
 namespace guidelinetest {
 
 using guidetest::GuideTest;
-
-// A node that follows other objects, as sum nodes do.
-class FollowingNodeImpl : public ConcreteNodeImpl {
-public:
-    using ConcreteNodeImpl::ConcreteNodeImpl;
-    int typeId() const override { return ModelType::SumNode; }
-};
 
 mvGuideLine horizontalAt(double y, uint flags = mvSnaps::Horizontal, int style = gsPageGuideline)
 {
@@ -134,7 +125,7 @@ TEST_F(GuideTest, TransformLeavesBoundNodesToTheirTargets)
     EXPECT_NEAR(free.extPosition(), 20, 1e-9);
 
     mvGuideLine bound(QPointF(0, 0), QPointF(100, 0), mvSnaps::Vector);
-    bound.attachBaseNode(mvNode(new FollowingNodeImpl(QPointF(3, 4), NodeType::On)), false);
+    bound.attachBaseNode(mvNode(new guidetest::FollowingNodeImpl(QPointF(3, 4), NodeType::On)), false);
     bound.applyTransform(QTransform::fromTranslate(10, 0));
     EXPECT_EQ(bound.centerPoint(), QPointF(3, 4));
 }
@@ -147,7 +138,7 @@ TEST_F(GuideTest, CloneCopiesLooksAndSharesBoundNodesButNotMarkers)
     guide.setHint(true);
     guide.setTags({QStringLiteral("a")});
     guide.addMarkerAt(QPointF(40, 0), 0, mvSnaps::HandMarker);
-    const mvNode base(new FollowingNodeImpl(QPointF(0, 0), NodeType::On));
+    const mvNode base(new guidetest::FollowingNodeImpl(QPointF(0, 0), NodeType::On));
     guide.attachBaseNode(base, false);
     guide.setExpression(QStringLiteral("capHeight"), false);
 
@@ -169,7 +160,7 @@ TEST_F(GuideTest, CloneCopiesLooksAndSharesBoundNodesButNotMarkers)
 TEST_F(GuideTest, DisconnectedGuideStaysWhereItWas)
 {
     mvGuideLine guide(QPointF(0, 0), QPointF(100, 50), mvSnaps::Vector);
-    const mvNode base(new FollowingNodeImpl(QPointF(5, 5), NodeType::On));
+    const mvNode base(new guidetest::FollowingNodeImpl(QPointF(5, 5), NodeType::On));
     guide.attachBaseNode(base, false);
     guide.disconnectFromContour();
     EXPECT_NE(guide.center(), base);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/contours/NodeImpl.h"
 #include "model/core/ChangesController.h"
 #include "model/guides/GuideLine.h"
 #include "model/guides/GuideLineImpl.h"
@@ -40,6 +41,16 @@ public:
         GuideLineImpl::notifyChanged();
     }
     int notifications = 0;
+};
+
+// A node that follows other objects, as sum nodes do; it stops being usable when its
+// target goes.
+class FollowingNodeImpl : public ConcreteNodeImpl {
+public:
+    using ConcreteNodeImpl::ConcreteNodeImpl;
+    int typeId() const override { return ModelType::SumNode; }
+    bool isValid() const override { return targetAlive; }
+    bool targetAlive = true;
 };
 
 // A horizontal guide through the point, counting its notifications.

@@ -1,6 +1,5 @@
 #include "GuideTestSupport.h"
 
-#include "model/contours/NodeImpl.h"
 #include "model/geometry/CoordinateRounding.h"
 
 #include <cmath>
@@ -125,6 +124,31 @@ TEST_F(GuideTest, RefreshKeepsAHorizontalLineHorizontal)
     mvGuideLine line(QPointF(), QPointF(30, 40), mvSnaps::Horizontal);
     line.lineImpl()->update();
     EXPECT_EQ(line.vectorPoint(), QPointF(50, 0));
+}
+
+TEST_F(GuideTest, RefreshReplacesADeadBoundBaseNodeWhereItWas)
+{
+    mvGuideLine line(QPointF(), QPointF(100, 0), mvSnaps::Vector);
+    auto *followed = new guidetest::FollowingNodeImpl(QPointF(4, 6), NodeType::On);
+    line.attachBaseNode(mvNode(followed), true);
+    EXPECT_EQ(line.vectorPoint(), QPointF(100, 0));
+    followed->targetAlive = false;
+
+    line.lineImpl()->update();
+
+    EXPECT_EQ(line.center().typeId(), ModelType::Node);
+    EXPECT_EQ(line.centerPoint(), QPointF(4, 6));
+    EXPECT_TRUE(line.impl()->refersTo(line.center().impl()));
+}
+
+TEST_F(GuideTest, PositionAttributeIsTheBasePoint)
+{
+    mvGuideLine line(QPointF(1, 2), QPointF(101, 2), mvSnaps::Horizontal);
+    line.setProperty(QStringLiteral("position"), QPointF(5, 9));
+    QPointF position;
+    EXPECT_TRUE(line.getProperty(QStringLiteral("position"), position));
+    EXPECT_EQ(position, QPointF(5, 9));
+    EXPECT_EQ(line.vectorPoint(), QPointF(105, 9));
 }
 
 TEST_F(GuideTest, RelativeAngleModeNeedsAVectorBaseNode)

@@ -49,6 +49,19 @@ TEST_F(ShapeTest, RemovedGuideLeavesTheListAndTheLinks)
     EXPECT_EQ(second.ownerObject(), data);
 }
 
+TEST_F(ShapeTest, BakingATransformMovesTheGuides)
+{
+    mvShapeData data;
+    data.addContour(shapetest::square(0, 0, 10));
+    mvGuideLine guide(QPointF(0, 10), QPointF(100, 10), mvSnaps::Vector);
+    data.shapeDataImpl()->addGuideline(guide);
+
+    data.shapeDataImpl()->bakeTransform(QTransform::fromTranslate(5, 20), false);
+
+    EXPECT_EQ(guide.centerPoint(), QPointF(5, 30));
+    EXPECT_EQ(guide.vectorPoint(), QPointF(105, 30));
+}
+
 // The guide holds its data weakly, so the data goes with its last handle.
 TEST_F(ShapeTest, GuideDoesNotKeepItsDataAlive)
 {

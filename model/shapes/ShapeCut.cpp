@@ -31,26 +31,6 @@ private:
     QList<QPair<double, double>> intervals_;
 };
 
-// Stands in for the data's fill path (ensurePaths and closedPath) until the fill paths
-// land: the closed contours placed by the transformation, winding fill.
-QPainterPath closedFillPath(const ShapeDataImpl &data, const QTransform &placement)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const mvContour &contour : data.contours) {
-        if (!contour.closed())
-            continue;
-        const QVector<CurveEx> curves = contourpieces::placedCurves(contour, placement);
-        if (curves.isEmpty())
-            continue;
-        path.moveTo(curves.first().p0());
-        for (const CurveEx &curve : curves)
-            curve.appendToPath(path, false);
-        path.closeSubpath();
-    }
-    return path;
-}
-
 void appendPieces(const IntervalSet &set, const QVector<CurveEx> &knife, const QTransform &placement,
                   QList<mvContour> *out)
 {
@@ -73,7 +53,7 @@ void appendPieces(const IntervalSet &set, const QVector<CurveEx> &knife, const Q
 bool ShapeImpl::cutContour(const mvContour &knife, const QTransform &placement, QList<mvContour> *inner,
                            QList<mvContour> *outer)
 {
-    const ShapeDataImpl *data = shapeData.isValid() ? shapeData.shapeDataImpl() : nullptr;
+    ShapeDataImpl *data = shapeData.isValid() ? shapeData.shapeDataImpl() : nullptr;
     const QVector<CurveEx> blade = contourpieces::placedCurves(knife, QTransform());
     if (!data || blade.isEmpty())
         return false;
@@ -82,7 +62,8 @@ bool ShapeImpl::cutContour(const mvContour &knife, const QTransform &placement, 
     for (const mvContour &contour : data->contours)
         params += contourpieces::crossingParams(blade, contourpieces::placedCurves(contour, placed));
     std::sort(params.begin(), params.end());
-    const QPainterPath fill = shapecut::closedFillPath(*data, placed);
+    data->ensurePaths();
+    const QPainterPath fill = placed.map(data->closedPath);
     shapecut::IntervalSet inside;
     shapecut::IntervalSet outside;
     for (int i = 0; i + 1 < params.size(); ++i) {

@@ -182,6 +182,6 @@ QRectF mvShapeData::fullBoundingRect() const
 
 double mvShapeData::exportTo(bm::Shape &target, int mode) const
 {
-    const ShapeDataImpl *data = liveImpl();
+    ShapeDataImpl *data = liveImpl();
     return data ? data->exportTo(target, mode) : 0;
 }

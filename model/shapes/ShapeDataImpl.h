@@ -150,6 +150,21 @@ public:
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
 
+    // Maps contours, guide lines and pins by the transformation; contours of fewer than
+    // two nodes are dropped first. Nothing for the identity.
+    void bakeTransform(const QTransform &transform, bool roundPositions);
+    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
+    double exportTo(bm::Shape &target, int mode);
+
+    // Guide lines of the element. An added guide becomes a shape guide owned by the data;
+    // the list's changes are told through the notifier, not through the data.
+    void clearGuidelines() override;
+    void addGuideline(const mvGuideLine &guide) override;
+    void removeGuideline(const mvGuideLine &guide) override;
+    const QList<mvGuideLine> &guidelineList() const override { return guidelines; }
+    mvNotifier guidelinesNotifier() const override { return notifier; }
+    bool hasGuideline(const QString &name) const override;
+
     // Composite, and the builder's feature says the members are the content.
     bool isCompositeContent() const;
 
@@ -183,21 +198,6 @@ public:
     bool visibleSegments(QVector<VisibleSegment> &out);
     // Whether the point lies strictly inside the corner triangle of some loop.
     bool visibleSegmentsAt(const QPointF &point);
-
-    // Guide lines of the element. An added guide becomes a shape guide owned by the data;
-    // the list's changes are told through the notifier, not through the data.
-    void clearGuidelines() override;
-    void addGuideline(const mvGuideLine &guide) override;
-    void removeGuideline(const mvGuideLine &guide) override;
-    const QList<mvGuideLine> &guidelineList() const override { return guidelines; }
-    mvNotifier guidelinesNotifier() const override { return notifier; }
-    bool hasGuideline(const QString &name) const override;
-
-    // Maps contours, guide lines and pins by the transformation; contours of fewer than
-    // two nodes are dropped first. Nothing for the identity.
-    void bakeTransform(const QTransform &transform, bool roundPositions);
-    // Name and content into a font-data shape; mode & 3 exports visible stretches only.
-    double exportTo(bm::Shape &target, int mode) const;
 
     int shapeType = ShapeContours;
     QList<mvContour> contours;

@@ -59,11 +59,13 @@ void exportLinearGradient(const QBrush &brush, bm::Brush &fill)
     fill.gradient.mergeStops();
 }
 
-// Stands in for the data's visible-stretch contours until the fill paths land: the
-// contours themselves.
-QList<mvContour> exportedContours(const ShapeDataImpl &data, int)
+QList<mvContour> exportedContours(ShapeDataImpl &data, int mode)
 {
-    return data.contours;
+    if ((mode & 3) == 0)
+        return data.contours;
+    QList<mvContour> visible;
+    data.visibleContours(visible, mode);
+    return visible;
 }
 
 bm::Rect pictureBounds(const SvgPicture &picture)
@@ -92,9 +94,9 @@ void exportRaster(const QImage &image, bm::Bitmap &picture)
 
 } // namespace shapeexport
 
-double ShapeDataImpl::exportTo(bm::Shape &target, int mode) const
+double ShapeDataImpl::exportTo(bm::Shape &target, int mode)
 {
-    target.ownerData = const_cast<ShapeDataImpl *>(this);
+    target.ownerData = this;
     target.name = name().toStdString();
     if (shapeType == ShapeContours) {
         target.contours.clear();
@@ -138,7 +140,7 @@ void convertToBmShape(const mvShape &shape, bm::Shape &target, int mode)
     target.body.solid = shapeexport::fontColor(impl->brush.color());
     shapeexport::exportStroke(impl->pen, target);
     shapeexport::exportLinearGradient(impl->brush, target.body);
-    if (const ShapeDataImpl *data = impl->shapeData.isValid() ? impl->shapeData.shapeDataImpl() : nullptr)
+    if (ShapeDataImpl *data = impl->shapeData.isValid() ? impl->shapeData.shapeDataImpl() : nullptr)
         data->exportTo(target, mode);
     target.editorFlag = impl->contentLocked;
     target.nonSpacing = impl->nonSpacing;

@@ -23,13 +23,12 @@ QColor clampedColor(const bm::Color &color)
     return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
 }
 
-// Stands in for the font-data constructor of shapes until the builders land: the
-// contours, the placement, the opacity and the fill.
+// Stands in for the font-data constructor of shapes: the data made from the font-data
+// shape, with its placement, opacity and fill.
 mvShape shapeFromFontShape(const bm::Shape &source)
 {
-    mvShape shape = mvShape::createInstance();
+    mvShape shape(mvShapeData(new ShapeDataImpl(source)));
     ShapeImpl *impl = shape.shapeImpl();
-    impl->shapeData.shapeDataImpl()->assignContours(source);
     impl->setMatrix(fromFontMatrix(source.matrix));
     impl->opacity = source.opacity;
     impl->brush = source.body.kind == bm::bkGradient ? gradientBrushFromFill(source.body)

@@ -160,12 +160,8 @@ void ShapeDataImpl::readCompositeIncludes(BlockReader &reader, QList<mvShape> &o
 {
     if (!reader.beginArray())
         return;
-    int tag = 0;
-    while (!reader.atBlockEnd() && reader.nextTag(tag)) {
-        if (tag < 0)
-            break;
+    while (!reader.atBlockEnd() && !reader.hasErrors())
         out.append(mvShape(readObject(reader, ModelType::Shape)));
-    }
     reader.endArray();
 }
 

@@ -5,6 +5,7 @@
 #include "model/core/Notifier.h"
 #include "model/guides/GuidelinesHost.h"
 #include "model/guides/PinPoint.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/ShapeType.h"
 #include "model/shapes/SvgPicture.h"
@@ -147,8 +148,32 @@ public:
     void unregisterUser(ShapeImpl *shape) { users.remove(shape); }
     int referenceCount() const { return users.size(); }
 
+    // Block and XML forms, history states, visiting, copies and comparison.
+    void accept(Visitor &visitor) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
+    bool readLegacy(LegacyStreamReader &reader) override;
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void checkInitHistoryState(uint historyIx) override;
+    void writeHistoryState(HistoryState &state) override;
+    bool hasChanges() const override;
+    mvObject clone() const override;
+    mvShapeData cloneWithMap(int flags, ShapeCloneMap &map) const;
+    bool isEqual(const mvObject &other) const override;
+    bool contentEquals(const ShapeDataImpl &other) const;
+    using HistObjectImpl::getAttribute;
+    // A guide, else a pin, of that name; else the attribute.
+    bool getAttribute(const QString &name, mvObject &out) const override;
+    // Anchors come in as plain objects linked to the data.
+    void hostReadAnchor(const mvObject &anchor);
+    // When the last shape leaves: the guides go, the builder is unbound and dropped.
+    void dropLastUserParts();
+
     // Pin points: the data becomes the holder; a named pin gets a name no other has.
     void addPinPoint(const mvPinPoint &pin);
+    // Unlinks every pin.
+    void clearPinPoints();
 
     // Maps contours, guide lines and pins by the transformation; contours of fewer than
     // two nodes are dropped first. Nothing for the identity.
@@ -228,6 +253,18 @@ public:
     bool builderActive = false;
 
 private:
+    // Reading: what a read empties, one entry of the block, and the parts other objects
+    // take part in (ShapeDataReadParts.cpp).
+    void resetForRead();
+    mvShapeData cloneContentWithMap(int flags, ShapeCloneMap &map) const;
+    void cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) const;
+    void resetHostedForRead();
+    void resetHostedAnchors();
+    bool readLegacyContours(LegacyStreamReader &reader);
+    bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
+    bool readBlockEntry(BlockReader &reader, int tag);
+    void clearIncludesForRead();
+
     QRectF contentBounds(QSet<const ShapeDataImpl *> &walk);
 
     // The list moves the member and notifies itself; the data notifies when it moved.

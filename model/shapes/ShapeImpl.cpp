@@ -35,11 +35,6 @@ void ShapeImpl::release()
     dataImpl = nullptr;
 }
 
-void ShapeImpl::aboutToDelete()
-{
-    leaveData();
-}
-
 void ShapeImpl::leaveData()
 {
     if (dataImpl)

@@ -2,6 +2,7 @@
 
 #include "model/core/HistObjectImpl.h"
 #include "model/elements/Transform.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeData.h"
 
 #include <QBrush>
@@ -40,6 +41,7 @@ public:
     void initDefaults();
     // Pen, brush, opacity, matrix, name, excluded, non-spacing and the content lock.
     void assignStyle(const mvShape &source);
+    void assignStyle(const ShapeImpl &source);
     void writeStyleXml(XmlTextWriter &writer, XmlTextNode &element) const;
     void readStyleXml(const bm::XmlElement &element);
 
@@ -60,6 +62,21 @@ public:
     // Appends the contours, placed by the shape's matrix, to the target's.
     void copyToBmShape(bm::Shape &target) const;
     void setMatrix(const QTransform &matrix) { transformObject.setTransform(matrix); }
+
+    // Block and XML forms, history states, visiting, copies and comparison.
+    void accept(Visitor &visitor) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
+    bool readLegacy(LegacyStreamReader &reader) override;
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void checkInitHistoryState(uint historyIx) override;
+    void writeHistoryState(HistoryState &state) override;
+    bool hasChanges() const override;
+    mvObject clone() const override;
+    mvShape cloneWithMap(int flags, ShapeCloneMap &map) const;
+    mvShape cloneTopLevel() const;
+    bool isEqual(const mvObject &other) const override;
 
     // Extents. The walks over included shapes skip data already on the walk.
     // The data's bounding rectangle widened by the pen unless ignorePen.
@@ -104,6 +121,13 @@ public:
 
 private:
     void leaveData();
+    // Reading (ShapeBlocks.cpp, ShapeXml.cpp).
+    void resetStyleForRead(const StorageInfo *context);
+    bool readBlockEntry(BlockReader &reader, int tag);
+    void readComponentBuilder(BlockReader &reader);
+    void bindToSharedData(quint64 dataId);
+    bool readLegacyStyle(LegacyStreamReader &reader);
+
     QRectF inkBoxUnder(const QTransform &transformation, bool forMetrics, bool skipNonSpacing,
                        QSet<const ShapeDataImpl *> &walk);
     bool strokesPen(bool withStroke) const;

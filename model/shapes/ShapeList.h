@@ -26,6 +26,20 @@ public:
     void clear();
     void swap(int a, int b);
 
+    // Block and XML forms, history states, visiting and comparison.
+    void accept(Visitor &visitor) override;
+    void writeBlock(BlockWriter &writer) const override;
+    bool readBlock(BlockReader &reader) override;
+    void writeXml(XmlTextNode &element, XmlTextWriter &writer, ObjectIOContext &context) const override;
+    bool readXml(const bm::XmlElement &element, ObjectIOContext &context) override;
+    void checkInitHistoryState(uint historyIx) override;
+    // A list's state is its block form alone, its members known to the context by identity.
+    void writeHistoryState(HistoryState &state) override;
+    int readHistoryState(const HistoryState &state) override;
+    bool isEqual(const mvObject &other) const override;
+    // The members replace the list's; old members not among them are unlinked.
+    void replaceMembers(const QList<mvShape> &members);
+
     // Reordering; false, and nothing changed, when the shape is no member or already
     // at that end.
     bool goUp(const mvShape &shape);

@@ -39,9 +39,13 @@ void ShapeImpl::initDefaults()
 
 void ShapeImpl::assignStyle(const mvShape &source)
 {
-    const ShapeImpl *other = source.shapeImpl();
-    if (!other)
-        return;
+    if (const ShapeImpl *other = source.shapeImpl())
+        assignStyle(*other);
+}
+
+void ShapeImpl::assignStyle(const ShapeImpl &source)
+{
+    const ShapeImpl *other = &source;
     pen = other->pen;
     brush = other->brush;
     opacity = other->opacity;

@@ -24,7 +24,9 @@ class CompositeFactory : public IObjectFactory {
 public:
     mvObject createObject(int type, bool &ok) override
     {
-        mvObject made = type == ModelType::Shape ? mvShape::createInstance() : mvObject(createShapeBuilder(type));
+        mvObject made = type == ModelType::Shape       ? mvShape::createInstance()
+                        : type == ModelType::ShapeData ? mvShapeData()
+                                                       : mvObject(createShapeBuilder(type));
         ok = !made.isNull();
         return made;
     }
@@ -67,7 +69,8 @@ protected:
         oldLayout ? data.readCompositeBlockV7(reader) : data.readCompositeBlock(reader);
     }
 
-    // Written objects stay alive: the writer knows objects by address.
+    // Written objects stay alive: the writer knows objects by address. Elements of an
+    // array are blocks without a tag of their own.
     static void writeShapes(BlockWriter &writer, int tag, int count)
     {
         for (int i = 0; i < count; ++i)
@@ -89,7 +92,7 @@ protected:
     static void writeIncludes(BlockWriter &writer, int count)
     {
         writer.beginArray(tagIncludes, count);
-        writeShapes(writer, tagInclude, count);
+        writeShapes(writer, noBlockTag, count);
         writer.endArray();
     }
 

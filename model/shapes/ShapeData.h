@@ -4,6 +4,7 @@
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
 #include "model/guides/GuideLine.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/VisibleSegment.h"
 #include "model/shapes/builders/ShapeBuilder.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QSet>
 
 class GuidelinesHostIntf;
 class ShapeDataImpl;
@@ -128,6 +130,16 @@ public:
     // With a single included shape the data absorbs it; the answer is that shape's matrix
     // followed by input, or input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);
+    // A copy taking along what the ShapeCloneInfo flags ask for; the copies of one tree
+    // share the map.
+    using mvObject::clone;
+    mvShapeData clone(int flags, ShapeCloneMap &map) const;
+    // The layers holding shapes that show the data, through including data too.
+    void ownerLayers(QSet<mvObject> &layers) const;
+    void bindDependencies();
+    // The builder's processing state, the interpolation element and the included shapes'
+    // processing matrices are reset.
+    void resetTransformationData();
     // Maps everything the data holds by the matrix.
     void bakeTransform(const QTransform &matrix, bool roundPositions);
     // Moves the placement the users share into the content: a single user's whole matrix;

@@ -3,6 +3,7 @@
 #include "model/contours/Contour.h"
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
+#include "model/shapes/NamedNodeRecord.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -121,9 +122,21 @@ public:
     // Each node of this shape names the node of its type within 32 units of its place in
     // the other shape.
     void transferNodeNames(const mvShape &other) const;
+    // Named nodes, placed by the shape's matrix.
+    void collectNamedNodes(NamedNodeRecords &out) const;
+    // Clears every node name, then gives each record's name to the node of its type
+    // within 32 units of its place.
+    void restoreNamedNodes(const NamedNodeRecords &records);
+
+    mvObject sticker() const;
+    // The data's emptiness test; true for a null shape.
+    bool isEmpty() const;
 
     // Picture content.
     QImage image() const;
+    // A detached copy of the picture; the data becomes a picture.
+    void setImage(const QImage &picture);
+    QImage *imagePtr() const;
     // Also true when an included shape has a picture.
     bool hasImage(bool bitmapOnly) const;
     bool hasValidSvg() const;
@@ -183,6 +196,8 @@ public:
     // Composite content: the sum over the included shapes; otherwise the signed area of
     // the closed contours.
     double getSquare() const;
+    // The ink box for metrics, composites included.
+    QRectF getCompositesBounding(const QTransform &matrix = QTransform()) const;
     double area() const;
     bool isComposite() const;
     bool isCompositeContent() const;

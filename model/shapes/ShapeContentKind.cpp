@@ -50,3 +50,23 @@ QByteArray mvShape::svgData() const
 {
     return shapeData().svgData();
 }
+
+mvObject mvShape::sticker() const
+{
+    return shapeData().sticker();
+}
+
+bool mvShape::isEmpty() const
+{
+    return shapeData().isEmptyData(false);
+}
+
+void mvShape::setImage(const QImage &picture)
+{
+    shapeData().setImage(picture);
+}
+
+QImage *mvShape::imagePtr() const
+{
+    return shapeData().imagePtr();
+}

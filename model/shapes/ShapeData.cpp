@@ -8,6 +8,8 @@ mvShapeData::mvShapeData(const mvObject &other) : mvObject(dynamic_cast<ShapeDat
 
 mvShapeData::mvShapeData(ShapeDataImpl *impl) : mvObject(impl) {}
 
+mvShapeData::mvShapeData(const bm::Shape &fontShape) : mvObject(new ShapeDataImpl(fontShape)) {}
+
 ShapeDataImpl *mvShapeData::shapeDataImpl() const
 {
     return static_cast<ShapeDataImpl *>(impl());

@@ -32,6 +32,8 @@ public:
     // Shares the object when it is shape data; any other object gives the null handle.
     mvShapeData(const mvObject &other);
     explicit mvShapeData(ShapeDataImpl *impl);
+    // A new data with the font-data shape's picture, SVG document or contours.
+    explicit mvShapeData(const bm::Shape &fontShape);
 
     static bool isShapeData(const mvObject &object) { return object.typeId() == ModelType::ShapeData; }
     static int instanceType() { return ModelType::ShapeData; }

@@ -1,6 +1,5 @@
 #include "model/shapes/Shape.h"
 
-#include "model/shapes/NodeSearch.h"
 #include "model/shapes/ShapeHandleAccess.h"
 
 #include <QSet>
@@ -112,22 +111,4 @@ void mvShape::unselectAllNodes()
 {
     QSet<const ShapeDataImpl *> seen;
     shape_selection::unselectDeep(shape_handle::liveData(*this), seen);
-}
-
-void mvShape::transferNodeNames(const mvShape &other) const
-{
-    const ShapeImpl *shape = liveImpl();
-    const ShapeDataImpl *target = shape_handle::liveData(other);
-    if (!shape || !target)
-        return;
-    const QTransform toOther = shape->matrix() * other.transform().inverted();
-    for (const mvContour &contour : shape_handle::contoursOf(*this)) {
-        if (contour.isNull())
-            continue;
-        for (const mvNode &node : contour.nodes()) {
-            mvNode found = nearestNodeOfType(target->contours, toOther.map(node.position()), node.nodeType(), 32.0);
-            if (!found.isNull() && found.name() != node.name())
-                found.setName(node.name());
-        }
-    }
 }

@@ -58,4 +58,25 @@ TEST_F(ShapeTest, ShapeMadeForABuilderIsItsDestination)
     EXPECT_EQ(shape.shapeData().referenceCount(), 1);
 }
 
+TEST_F(ShapeTest, NamedNodesComeBackAfterTheOutlineChanged)
+{
+    mvShape shape = squareShape(0, 0, 100);
+    shape.setTransform(QTransform::fromTranslate(50, 0));
+    const mvContour contour = shape.contours().first();
+    contour.at(0).setName(QStringLiteral("base"));
+    contour.at(2).setName(QStringLiteral("top"));
+    NamedNodeRecords records;
+    shape.collectNamedNodes(records);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.first().position, QPointF(50, 0));
+
+    contour.at(1).setName(QStringLiteral("stray"));
+    contour.at(2).setPosition(QPointF(110, 120), false);
+    contour.at(0).setPosition(QPointF(-40, 0), false);
+    shape.restoreNamedNodes(records);
+    EXPECT_EQ(contour.at(2).name(), QStringLiteral("top"));
+    EXPECT_TRUE(contour.at(0).name().isEmpty());
+    EXPECT_TRUE(contour.at(1).name().isEmpty());
+}
+
 } // namespace

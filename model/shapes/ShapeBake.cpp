@@ -1,6 +1,6 @@
 // Baking a transformation into shape data, and a shape's matrix into its data.
-#include "model/shapes/ShapeDataImpl.h"
-#include "model/shapes/ShapeImpl.h"
+#include "model/shapes/Shape.h"
+#include "model/shapes/ShapeHandleAccess.h"
 
 #include <QLinearGradient>
 
@@ -20,23 +20,6 @@ void bakeContour(const mvContour &contour, const QTransform &transform, bool rou
     impl->notifyChanged();
 }
 
-// Ink boxes and bounding rectangles of the shape and everything it includes; a shape met
-// twice (a cycle of includes) is left after the first time.
-void resetPlacedCaches(ShapeImpl *shape, QSet<const ShapeImpl *> &seen)
-{
-    if (!shape || seen.contains(shape))
-        return;
-    seen.insert(shape);
-    shape->inkBox = QRectF();
-    shape->inkBoxTransform = QTransform();
-    ShapeDataImpl *data = shape->shapeData.isValid() ? shape->shapeData.shapeDataImpl() : nullptr;
-    if (!data)
-        return;
-    data->boundingRect = QRectF();
-    for (const mvShape &member : data->includes.shapes())
-        resetPlacedCaches(member.shapeImpl(), seen);
-}
-
 // A linear gradient follows the outline it fills; other brushes stay as they are.
 QBrush mappedBrush(const QBrush &brush, const QTransform &transform)
 {
@@ -48,14 +31,6 @@ QBrush mappedBrush(const QBrush &brush, const QTransform &transform)
     mapped.setStart(transform.map(source.start()));
     mapped.setFinalStop(transform.map(source.finalStop()));
     return QBrush(mapped);
-}
-
-// Stands in for the shape's combining matrix setter, which may bake a plain member
-// directly; an included shape takes the placement into its matrix.
-void combineIntoMatrix(ShapeImpl *shape, const QTransform &transform)
-{
-    if (shape && !shape->isReleased())
-        shape->setMatrix(shape->matrix() * transform);
 }
 
 } // namespace shapebake
@@ -82,15 +57,15 @@ void ShapeDataImpl::bakeTransform(const QTransform &transform, bool roundPositio
 void ShapeImpl::applyTransform(const QTransform &transform, bool roundPositions)
 {
     QSet<const ShapeImpl *> seen;
-    shapebake::resetPlacedCaches(this, seen);
+    shape_transform_access::resetInkBoxes(this, seen);
     const QTransform placed = matrix() * transform;
     ShapeDataImpl *data = shapeData.isValid() ? shapeData.shapeDataImpl() : nullptr;
     if (!data || data->shapeType != ShapeContours) {
         setMatrix(placed);
         return;
     }
-    for (const mvShape &member : data->includes.shapes())
-        shapebake::combineIntoMatrix(member.shapeImpl(), placed);
+    for (mvShape member : data->includes.shapes())
+        member.setTransform(placed, true);
     data->bakeTransform(placed, roundPositions);
     brush = shapebake::mappedBrush(brush, placed);
     setMatrix(QTransform());

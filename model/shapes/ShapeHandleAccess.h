@@ -33,3 +33,11 @@ inline const QList<mvContour> &contoursOf(const mvShape &shape)
 }
 
 } // namespace shape_handle
+
+namespace shape_transform_access {
+
+// Empties the ink boxes of the shape and of everything it includes, and the bounding
+// rectangles of their data; a shape met twice is left after the first time.
+void resetInkBoxes(ShapeImpl *shape, QSet<const ShapeImpl *> &seen);
+
+} // namespace shape_transform_access

@@ -1,5 +1,6 @@
 #include "model/shapes/ShapeImpl.h"
 
+#include "model/elements/ElementNumbers.h"
 #include "model/elements/TransformXml.h"
 #include "model/storage/XmlTextWriter.h"
 
@@ -8,18 +9,8 @@
 #include <QColor>
 
 #include <array>
-#include <cmath>
 
 namespace shape_style_xml {
-
-// Whole numbers (to within 0.01) as integers, anything else with two decimals.
-QString numberText(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (magnitude - std::trunc(magnitude) < 0.01)
-        return QString::number(static_cast<qint64>(std::trunc(value)));
-    return QString::number(value, 'f', 2);
-}
 
 // #rrggbb for an opaque colour, #aarrggbb otherwise.
 QString colorText(const QColor &color)
@@ -82,7 +73,7 @@ void writePen(XmlTextWriter &writer, XmlTextNode &element, const QPen &pen)
     if (pen.style() != Qt::NoPen)
         writer.addAttribute(&element, QStringLiteral("pen_style"), nameOf(penStyles, pen.style()));
     if (pen.widthF() != 1.0)
-        writer.addAttribute(&element, QStringLiteral("pen_width"), numberText(pen.widthF()));
+        writer.addAttribute(&element, QStringLiteral("pen_width"), twoDecimalNumberText(pen.widthF()));
     if (pen.joinStyle() != Qt::MiterJoin)
         writer.addAttribute(&element, QStringLiteral("pen_join"), nameOf(penJoins, pen.joinStyle()));
     if (pen.capStyle() != Qt::FlatCap)
@@ -120,7 +111,7 @@ void ShapeImpl::writeStyleXml(XmlTextWriter &writer, XmlTextNode &element) const
 {
     using namespace shape_style_xml;
     if (opacity != 1.0)
-        writer.addAttribute(&element, QStringLiteral("opacity"), numberText(opacity));
+        writer.addAttribute(&element, QStringLiteral("opacity"), twoDecimalNumberText(opacity));
     if (!isOpaqueBlack(pen.color()))
         writer.addAttribute(&element, QStringLiteral("pen_color"), colorText(pen.color()));
     if (!isOpaqueBlack(brush.color()))

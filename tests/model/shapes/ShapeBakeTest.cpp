@@ -127,4 +127,23 @@ TEST_F(ShapeBake, SharedDataIsBakedInPlaceForEveryUser)
     EXPECT_TRUE(second.shapeImpl()->matrix().isIdentity());
 }
 
+TEST_F(ShapeBake, IncludedShapesTakeThePlacementThroughTheirMatrixSetter)
+{
+    mvShape composite = mvShape::createInstance();
+    composite.shapeData().addContour(square(0, 0, 10));
+    mvShape plain = mvShape::createInstance();
+    plain.shapeData().addContour(square(0, 0, 5));
+    const mvShapeData shared;
+    shared.shapeDataImpl()->addContour(square(0, 0, 5));
+    mvShape sharing(shared);
+    const mvShape otherUser(shared);
+    composite.shapeData().includeWithCode(plain, 700);
+    composite.shapeData().includeWithCode(sharing, 700);
+    composite.shapeImpl()->applyTransform(QTransform::fromTranslate(4, 0), false);
+    EXPECT_TRUE(plain.shapeImpl()->matrix().isIdentity());
+    EXPECT_EQ(positions(plain.shapeData().contours().first()).first(), QPointF(4, 0));
+    EXPECT_EQ(sharing.shapeImpl()->matrix(), QTransform::fromTranslate(4, 0));
+    EXPECT_EQ(positions(shared.contours().first()).first(), QPointF(0, 0));
+}
+
 } // namespace

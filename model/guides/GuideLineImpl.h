@@ -32,7 +32,8 @@ public:
     // horizontal through the point (-1 when parallel); other modes the snapping distance:
     // end points and markers win unless the line is clearly (1.5 times) nearer.
     double distanceTo(const QPointF &point, uint mode) const override;
-    // The offset that moves the point onto the target distanceTo chose.
+    // The offset that moves the point onto the target distanceTo chose: for a short guide
+    // the nearest point of its segment, for a guide shorter than 0.01 its base point.
     QPointF offsetTo(const QPointF &point, uint mode) const override;
     // The offset to the line along a vertical (64) or horizontal (128) through the point;
     // (0, 0) when parallel or for another mode.
@@ -51,4 +52,6 @@ private:
     double nearestEndOrMarker(const QPointF &base, const QPointF &direction, const QPointF &point,
                               QPointF &offset) const;
     double distanceToLineOrSegment(const QPointF &base, const QPointF &direction, const QPointF &point) const;
+    // To the point of the guide that distanceTo measures to.
+    QPointF offsetToLineOrSegment(const QPointF &base, const QPointF &direction, const QPointF &point) const;
 };

@@ -50,6 +50,18 @@ double GuideLineImpl::distanceToLineOrSegment(const QPointF &base, const QPointF
     return distanceToLine(base, base + direction, point);
 }
 
+QPointF GuideLineImpl::offsetToLineOrSegment(const QPointF &base, const QPointF &direction,
+                                             const QPointF &point) const
+{
+    if (guidesdetail::norm(direction) < guidesnapdetail::kDegenerateLength)
+        return base - point;
+    if (isShortGuideline()) {
+        const QLineF segment = linef();
+        return guidesdetail::nearestOnSegment(segment.p1(), segment.p2(), point) - point;
+    }
+    return guidesdetail::footOnLine(base, base + direction, point) - point;
+}
+
 bool GuideLineImpl::measureIntersection(const QPointF &point, uint mode, QPointF &out) const
 {
     const QPointF b = basePoint();
@@ -96,11 +108,11 @@ QPointF GuideLineImpl::offsetTo(const QPointF &point, uint) const
     const QPointF d = direction();
     QPointF offset;
     double reach = nearestEndOrMarker(b, d, point, offset);
-    const QPointF toFoot = guidesdetail::footOnLine(b, b + d, point) - point;
-    const double toLine = isShortGuideline() ? distanceToLineOrSegment(b, d, point) : guidesdetail::norm(toFoot);
-    if (toLine < reach / guidesnapdetail::kLinePreference) {
-        offset = toFoot;
-        reach = toLine;
+    const QPointF toLine = offsetToLineOrSegment(b, d, point);
+    const double lineDistance = guidesdetail::norm(toLine);
+    if (lineDistance < reach / guidesnapdetail::kLinePreference) {
+        offset = toLine;
+        reach = lineDistance;
     }
     if (!extNode.isNull()) {
         const QLineF ext = extLinef();

@@ -26,8 +26,11 @@ QPointF SnapLineImpl::markerPointOn(const QPointF &base, const QPointF &directio
     return size != 0 ? base + position * direction / size : QPointF();
 }
 
+// A stored distance is converted; a stored fraction already is one.
 double SnapLineImpl::markerFraction(const mvMarkerPoint &marker) const
 {
+    if (!isAbsoluteMarkerPos())
+        return marker.position();
     const double size = guidesdetail::norm(direction());
     return size != 0 ? marker.position() / size : 0;
 }
@@ -37,7 +40,7 @@ void SnapLineImpl::setMarkerFraction(const mvMarkerPoint &marker, double t)
     auto *object = marker.markerImpl();
     if (!object || object->isFixed())
         return;
-    object->position = guidesdetail::norm(direction()) * t;
+    object->position = isAbsoluteMarkerPos() ? guidesdetail::norm(direction()) * t : t;
     object->notifyChanged();
 }
 

@@ -35,4 +35,15 @@ inline QPointF footOnLine(const QPointF &a, const QPointF &b, const QPointF &p)
     return a + d * (dot(p - a, d) / dot(d, d));
 }
 
+// The point of segment AB nearest to P.
+inline QPointF nearestOnSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    const QPointF d = b - a;
+    const double squared = dot(d, d);
+    if (squared == 0)
+        return a;
+    const double t = dot(p - a, d) / squared;
+    return a + d * (t < 0 ? 0 : t > 1 ? 1 : t);
+}
+
 } // namespace guidesdetail

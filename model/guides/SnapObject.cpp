@@ -1,22 +1,7 @@
 #include "model/guides/SnapObject.h"
 
+#include "model/guides/NullSafeCall.h"
 #include "model/guides/SnapObjectImpl.h"
-
-// Every operation goes to the object; a null or released object answers the given value.
-namespace snapobjecthandledetail {
-
-template <class Result, class Operation> Result onSnap(SnapObjectImpl *object, Result absent, Operation &&operation)
-{
-    return object ? operation(*object) : absent;
-}
-
-template <class Operation> void onSnap(SnapObjectImpl *object, Operation &&operation)
-{
-    if (object)
-        operation(*object);
-}
-
-} // namespace snapobjecthandledetail
 
 mvSnapObject::mvSnapObject(const mvObject &other) : mvObject(dynamic_cast<SnapObjectImpl *>(other.impl())) {}
 
@@ -30,35 +15,34 @@ SnapObjectImpl *mvSnapObject::snapImpl() const
 
 quintptr mvSnapObject::getHashCode() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), quintptr(0),
-                                          [](const SnapObjectImpl &o) { return o.getHashCode(); });
+    return guidesdetail::callOn(snapImpl(), quintptr(0), [](const SnapObjectImpl &o) { return o.getHashCode(); });
 }
 
 void mvSnapObject::reset()
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [](SnapObjectImpl &o) { o.reset(); });
+    guidesdetail::callOn(snapImpl(), [](SnapObjectImpl &o) { o.reset(); });
 }
 
 double mvSnapObject::distanceTo(const QPointF &point, uint mode) const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), SnapObjectImpl::kNoDistance,
-                                          [&](const SnapObjectImpl &o) { return o.distanceTo(point, mode); });
+    return guidesdetail::callOn(snapImpl(), SnapObjectImpl::kNoDistance,
+                                [&](const SnapObjectImpl &o) { return o.distanceTo(point, mode); });
 }
 
 QPointF mvSnapObject::offsetTo(const QPointF &point, uint mode) const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), QPointF(),
-                                          [&](const SnapObjectImpl &o) { return o.offsetTo(point, mode); });
+    return guidesdetail::callOn(snapImpl(), QPointF(),
+                                [&](const SnapObjectImpl &o) { return o.offsetTo(point, mode); });
 }
 
 void mvSnapObject::setSnapTolerance(double tolerance)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [tolerance](SnapObjectImpl &o) { o.setSnapTolerance(tolerance); });
+    guidesdetail::callOn(snapImpl(), [tolerance](SnapObjectImpl &o) { o.setSnapTolerance(tolerance); });
 }
 
 bool mvSnapObject::isInUse() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.inUse; });
+    return guidesdetail::callOn(snapImpl(), false, [](const SnapObjectImpl &o) { return o.inUse; });
 }
 
 void mvSnapObject::setInUse(bool inUse, bool notify)
@@ -78,7 +62,7 @@ bool mvSnapObject::isPassive() const
 
 void mvSnapObject::setPassive(bool passive)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [passive](SnapObjectImpl &o) {
+    guidesdetail::callOn(snapImpl(), [passive](SnapObjectImpl &o) {
         o.setObjectFlag(ofPassive, passive);
         o.notifyChanged();
     });
@@ -86,18 +70,17 @@ void mvSnapObject::setPassive(bool passive)
 
 int mvSnapObject::style() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), int(gsUndefined),
-                                          [](const SnapObjectImpl &o) { return o.style; });
+    return guidesdetail::callOn(snapImpl(), int(gsUndefined), [](const SnapObjectImpl &o) { return o.style; });
 }
 
 void mvSnapObject::setStyle(int style)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [style](SnapObjectImpl &o) { o.style = style; });
+    guidesdetail::callOn(snapImpl(), [style](SnapObjectImpl &o) { o.style = style; });
 }
 
 uint mvSnapObject::snapFlags() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), 0u, [](const SnapObjectImpl &o) { return o.snapFlags; });
+    return guidesdetail::callOn(snapImpl(), 0u, [](const SnapObjectImpl &o) { return o.snapFlags; });
 }
 
 void mvSnapObject::setSnapFlags(uint flags)
@@ -112,7 +95,7 @@ uint mvSnapObject::snapFlag(uint role) const
 
 void mvSnapObject::setSnapFlag(uint role, uint value)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [role, value](SnapObjectImpl &o) {
+    guidesdetail::callOn(snapImpl(), [role, value](SnapObjectImpl &o) {
         o.replaceSnapFlag(role, value);
         ++o.structVersion;
         o.notifyChanged();
@@ -121,7 +104,7 @@ void mvSnapObject::setSnapFlag(uint role, uint value)
 
 void mvSnapObject::setSnapFlagValue(uint role, bool on)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [role, on](SnapObjectImpl &o) {
+    guidesdetail::callOn(snapImpl(), [role, on](SnapObjectImpl &o) {
         o.replaceSnapFlag(role, on ? role : 0);
         ++o.structVersion;
     });
@@ -129,7 +112,7 @@ void mvSnapObject::setSnapFlagValue(uint role, bool on)
 
 int mvSnapObject::structVersion() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), 0, [](const SnapObjectImpl &o) { return o.structVersion; });
+    return guidesdetail::callOn(snapImpl(), 0, [](const SnapObjectImpl &o) { return o.structVersion; });
 }
 
 bool mvSnapObject::isLocked() const
@@ -139,58 +122,55 @@ bool mvSnapObject::isLocked() const
 
 bool mvSnapObject::isExluded() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.isExluded(); });
+    return guidesdetail::callOn(snapImpl(), false, [](const SnapObjectImpl &o) { return o.isExluded(); });
 }
 
 bool mvSnapObject::isHint() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.hint; });
+    return guidesdetail::callOn(snapImpl(), false, [](const SnapObjectImpl &o) { return o.hint; });
 }
 
 void mvSnapObject::setHint(bool on)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [on](SnapObjectImpl &o) { o.setHint(on); });
+    guidesdetail::callOn(snapImpl(), [on](SnapObjectImpl &o) { o.setHint(on); });
 }
 
 bool mvSnapObject::isZone() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false, [](const SnapObjectImpl &o) { return o.zone; });
+    return guidesdetail::callOn(snapImpl(), false, [](const SnapObjectImpl &o) { return o.zone; });
 }
 
 void mvSnapObject::setZone(bool on)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [on](SnapObjectImpl &o) { o.setZone(on); });
+    guidesdetail::callOn(snapImpl(), [on](SnapObjectImpl &o) { o.setZone(on); });
 }
 
 bool mvSnapObject::isMeasurementLine() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false,
-                                          [](const SnapObjectImpl &o) { return o.isMeasurementLine(); });
+    return guidesdetail::callOn(snapImpl(), false, [](const SnapObjectImpl &o) { return o.isMeasurementLine(); });
 }
 
 mvObject mvSnapObject::ownerObject() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), mvObject(), [](const SnapObjectImpl &o) { return o.owner; });
+    return guidesdetail::callOn(snapImpl(), mvObject(), [](const SnapObjectImpl &o) { return o.owner; });
 }
 
 void mvSnapObject::setOwnerObject(const mvObject &owner)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [&owner](SnapObjectImpl &o) { o.setOwner(owner); });
+    guidesdetail::callOn(snapImpl(), [&owner](SnapObjectImpl &o) { o.setOwner(owner.impl()); });
 }
 
 QList<mvObject> mvSnapObject::constraints() const
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), QList<mvObject>(),
-                                          [](const SnapObjectImpl &o) { return o.constraints; });
+    return guidesdetail::callOn(snapImpl(), QList<mvObject>(), [](const SnapObjectImpl &o) { return o.constraints; });
 }
 
 void mvSnapObject::addConstraint(const mvObject &object)
 {
-    snapobjecthandledetail::onSnap(snapImpl(), [&object](SnapObjectImpl &o) { o.constraints.append(object); });
+    guidesdetail::callOn(snapImpl(), [&object](SnapObjectImpl &o) { o.constraints.append(object); });
 }
 
 bool mvSnapObject::removeConstraint(const mvObject &object)
 {
-    return snapobjecthandledetail::onSnap(snapImpl(), false,
-                                          [&object](SnapObjectImpl &o) { return o.removeConstraint(object); });
+    return guidesdetail::callOn(snapImpl(), false, [&object](SnapObjectImpl &o) { return o.removeConstraint(object); });
 }

@@ -55,9 +55,12 @@ bool SnapObjectImpl::removeConstraint(const mvObject &object)
     return false;
 }
 
-void SnapObjectImpl::setOwner(const mvObject &holder)
+void SnapObjectImpl::setOwner(ObjectImpl *holder)
 {
-    owner = holder;
+    owner.reset();
+    if (!holder)
+        return;
+    owner.attach(holder);
     owner.setWeak(true);
 }
 

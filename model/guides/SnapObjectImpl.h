@@ -40,7 +40,8 @@ public:
     bool isMeasurementLine() const;
     bool removeConstraint(const mvObject &object);
     // Held weakly: the holder keeps its guides, a guide never keeps its holder alive.
-    void setOwner(const mvObject &holder);
+    // Takes no reference at any point, so a holder still being built may adopt guides.
+    void setOwner(ObjectImpl *holder);
     // Tells the guide-line canvas items that refer to this object that it changed.
     void notifyCanvasItems();
 

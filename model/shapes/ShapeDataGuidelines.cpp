@@ -1,5 +1,7 @@
 #include "model/shapes/ShapeDataImpl.h"
 
+#include "model/guides/SnapObjectImpl.h"
+
 #include <algorithm>
 
 // The guides keep their owner and links: whoever holds them on decides about them.
@@ -10,14 +12,14 @@ void ShapeDataImpl::clearGuidelines()
 
 void ShapeDataImpl::addGuideline(const mvGuideLine &guide)
 {
-    if (guide.isNull() || guidelines.contains(guide))
+    SnapObjectImpl *adopted = guide.snapImpl();
+    if (!adopted || guidelines.contains(guide))
         return;
-    mvGuideLine adopted = guide;
-    adopted.setStyle(gsShapeGuideline);
-    adopted.setOwnerObject(mvObject(this));
-    guidelines.append(adopted);
+    adopted->style = gsShapeGuideline;
+    adopted->setOwner(this);
+    guidelines.append(guide);
     notifier.changed();
-    addReference(adopted);
+    addReference(guide);
 }
 
 void ShapeDataImpl::removeGuideline(const mvGuideLine &guide)

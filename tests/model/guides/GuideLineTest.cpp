@@ -58,7 +58,19 @@ TEST_F(GuideTest, EndPointsOfAVectorGuideAreTargets)
 TEST_F(GuideTest, DegenerateGuideIsItsBasePoint)
 {
     mvGuideLine guide(QPointF(5, 5), QPointF(5.005, 5), 0);
-    EXPECT_NEAR(guide.distanceTo(QPointF(5, 25), 0), 20, 1e-9);
+    EXPECT_NEAR(guide.distanceTo(QPointF(25, 5), 0), 20, 1e-9);
+    EXPECT_EQ(guide.offsetTo(QPointF(25, 5), 0), QPointF(-20, 0));
+}
+
+// Distance and offset both go to the nearest point of a short guide's segment.
+TEST_F(GuideTest, ShortGuideSnapsToItsSegment)
+{
+    mvGuideLine guide(QPointF(0, 50), QPointF(100, 50), mvSnaps::Horizontal | mvSnaps::ShortGuideline);
+    guide.addMarkerAt(QPointF(100, 50), 0, mvSnaps::HandMarker);
+    guide.lineImpl()->update();
+    const QPointF beyondTheEnd(170, 60); // the segment ends at (150, 50)
+    EXPECT_NEAR(guide.distanceTo(beyondTheEnd, 0), std::hypot(20, 10), 1e-9);
+    EXPECT_EQ(guide.offsetTo(beyondTheEnd, 0), QPointF(-20, -10));
 }
 
 TEST_F(GuideTest, ExtensionLineIsATarget)

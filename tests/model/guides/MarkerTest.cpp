@@ -54,7 +54,20 @@ TEST_F(GuideTest, SwitchingMarkerModeKeepsMarkersInPlace)
     EXPECT_DOUBLE_EQ(marker.position(), 100);
     line.setAbsoluteMarkerPos(false);
     EXPECT_DOUBLE_EQ(marker.position(), 0.5);
-    EXPECT_DOUBLE_EQ(line.markerFraction(marker), 0.5 / 200);
+    EXPECT_DOUBLE_EQ(line.markerFraction(marker), 0.5);
+}
+
+// Fractions mean the same whichever way the line stores its markers.
+TEST_F(GuideTest, MarkerFractionsInBothModes)
+{
+    for (bool absolute : {true, false}) {
+        mvGuideLine line(QPointF(), QPointF(200, 0), mvSnaps::Horizontal);
+        line.setAbsoluteMarkerPos(absolute);
+        mvMarkerPoint marker = mvMarkerPoint::createInstance();
+        line.setMarkerFraction(marker, 0.25);
+        EXPECT_EQ(line.markerPoint(marker), QPointF(50, 0)) << absolute;
+        EXPECT_DOUBLE_EQ(line.markerFraction(marker), 0.25) << absolute;
+    }
 }
 
 // A point off the line places the marker at its foot in both modes.

@@ -74,4 +74,16 @@ TEST_F(ShapeTest, GuideDoesNotKeepItsDataAlive)
     EXPECT_TRUE(guide.ownerObject().isNull());
 }
 
+// Readers fill data before any handle holds it.
+TEST_F(ShapeTest, DataWithoutHandlesYetAdoptsGuides)
+{
+    auto *impl = new ShapeDataImpl;
+    mvGuideLine guide(QPointF(), QPointF(100, 0), mvSnaps::Horizontal);
+    impl->addGuideline(guide);
+    mvShapeData data(impl);
+    EXPECT_EQ(data.referenceCount(), 0);
+    EXPECT_EQ(guide.ownerObject(), data);
+    EXPECT_EQ(impl->guidelineList().size(), 1);
+}
+
 } // namespace shapedataguidelinestest

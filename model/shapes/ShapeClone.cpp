@@ -127,6 +127,7 @@ mvShape ShapeImpl::cloneWithMap(int flags, ShapeCloneMap &map) const
     target.assignStyle(*this);
     if (shapeclone::has(flags, cloneShapeTransform))
         shapeclone::copyMatrix(target, *this);
+    target.bindGuidesToOwnNodes();
     quint64 dataId = 0;
     if (getAttribute(QStringLiteral("shape_data_id"), dataId, 0) && dataId != 0)
         target.setAttribute(QStringLiteral("shape_data_id"), dataId);

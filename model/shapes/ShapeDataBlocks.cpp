@@ -106,10 +106,9 @@ template <class Use> void readCountedContours(BlockReader &reader, Use use)
         if (!reader.beginBlock())
             continue;
         int tag = 0;
-        while (reader.nextTag(tag)) {
+        if (reader.nextTag(tag) && tag == tagContour) {
             mvObject contour;
-            if (tag == tagContour)
-                reader.readTypedObject(contour, ModelType::Contour);
+            reader.readTypedObject(contour, ModelType::Contour);
             if (isLiveObject(contour))
                 use(contour);
         }
@@ -185,6 +184,7 @@ bool ShapeDataImpl::readBlock(BlockReader &reader)
         if (!readBlockEntry(reader, tag))
             return false;
     }
+    releaseForeignGuideNodes();
     invalidateGeometry();
     return true;
 }

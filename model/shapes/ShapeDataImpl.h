@@ -260,6 +260,7 @@ private:
     void cloneCompositeInto(ShapeDataImpl &copy, ShapeCloneMap &map) const;
     void resetHostedForRead();
     void resetHostedAnchors();
+    void releaseForeignGuideNodes();
     bool readLegacyContours(LegacyStreamReader &reader);
     bool readXmlContent(const bm::XmlElement &element, ObjectIOContext &context);
     bool readBlockEntry(BlockReader &reader, int tag);

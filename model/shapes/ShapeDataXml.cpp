@@ -73,6 +73,13 @@ void readChildren(const bm::XmlElement *element, const char *name, StorageInfo &
     }
 }
 
+// A member whose data an automatic shape builder makes.
+bool isAutomaticShape(const mvShape &member)
+{
+    const ShapeDataImpl *data = member.shapeImpl() ? member.shapeImpl()->dataImpl : nullptr;
+    return data && data->isComposite() && data->builder.typeId() == ModelType::ShapeBuilderAutoShape;
+}
+
 uint shapeTypeOf(const bm::XmlElement &element)
 {
     const std::string *text = element.attribute("shape_type");
@@ -129,9 +136,8 @@ bool ShapeDataImpl::readXml(const bm::XmlElement &element, ObjectIOContext &cont
                      [this](const mvObject &shape) { includeWithCode(mvShape(shape), 500); });
         setBuilder(mvShapeBuilder(readObjectRef(context, *builderElement, -1)));
         for (const mvShape &member : includes.shapes())
-            if (ShapeDataImpl *data = member.shapeImpl()->dataImpl; data && data->isComposite() &&
-                                                                   data->builder.typeId() == ModelType::ShapeBuilderAutoShape)
-                data->builder.setDestShape(member);
+            if (isAutomaticShape(member))
+                member.shapeImpl()->dataImpl->builder.setDestShape(member);
     }
     resetHostedForRead();
     readChildren(firstChild(element, "guides"), "guide", context, ModelType::GuideLine,

@@ -127,6 +127,8 @@ private:
     void readComponentBuilder(BlockReader &reader);
     void bindToSharedData(quint64 dataId);
     bool readLegacyStyle(LegacyStreamReader &reader);
+    // Copies (ShapeClone.cpp, ShapeGuideNodes.cpp).
+    void bindGuidesToOwnNodes();
 
     QRectF inkBoxUnder(const QTransform &transformation, bool forMetrics, bool skipNonSpacing,
                        QSet<const ShapeDataImpl *> &walk);

@@ -175,6 +175,51 @@ TEST_F(ShapeBlocks, UnknownEntries)
     EXPECT_TRUE(shape.isNull());
 }
 
+// Arrays whose elements are no objects end the array instead of stalling the reader.
+TEST_F(ShapeBlocks, DamagedJsonArraysEndTheRead)
+{
+    const QByteArray texts[] = {
+        R"({"object":{"object":{"objectType":60,"note":"6B","contours":[1,2],"pinPoints":["x"]}}})",
+        R"({"object":{"object":{"objectType":60,"composite":{"includes":[3,{"objectType":59}]}}}})",
+    };
+    for (Encoding encoding : {Encoding::jsonTokens, Encoding::jsonDocument}) {
+        SCOPED_TRACE(shapeform_test::encodingName(encoding));
+        for (const QByteArray &text : texts) {
+            StorageInfo context(StorageInfo::formatJSON);
+            EXPECT_TRUE(shapeform_test::readObjects(encoding, text, context).isEmpty()) << text.constData();
+        }
+    }
+}
+
+TEST_F(ShapeBlocks, OlderStreamsCountTheirContours)
+{
+    StorageInfo context(StorageInfo::formatBinary);
+    QByteArray bytes;
+    {
+        BlockWriterXQC writer(&bytes, &context);
+        writer.beginBlock(tagObject);
+        writer.beginBlock(tagObject);
+        writer.writeInt(tagObjectType, ModelType::ShapeData, 0xFFFFFF);
+        writer.beginBlock(shapeform::tagLegacyContours);
+        writer.writeRawInt(3); // one more than there are
+        for (int i = 0; i < 2; ++i) {
+            writer.beginBlock(noBlockTag);
+            writer.writeObject(tagContour, shapetest::square(i, 0, 10));
+            writer.endBlock();
+        }
+        writer.endBlock();
+        writer.writeBytes(tagNote, "after");
+        writer.endBlock();
+        writer.endBlock();
+    }
+    StorageInfo reading(StorageInfo::formatBinary);
+    reading.formatVersion = 7;
+    const QList<mvObject> read = shapeform_test::readObjects(Encoding::xqc, bytes, reading);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(mvShapeData(read[0]).contours().size(), 2);
+    EXPECT_EQ(mvShapeData(read[0]).shapeDataImpl()->note, QStringLiteral("after"));
+}
+
 TEST_F(ShapeBlocks, CompositeCarriesIncludesAndBuilder)
 {
     mvShapeData group;

@@ -1,5 +1,7 @@
 #include "ShapeFormTestSupport.h"
 
+#include "model/shapes/NodeOnNode.h"
+
 namespace {
 
 using shapeform_test::ShapeFormTest;
@@ -142,6 +144,27 @@ TEST_F(ShapeClone, TopLevelCopyOfAGroupTakesMembersAndBuilderOnly)
     EXPECT_EQ(data.builder.typeId(), ModelType::ShapeBuilderGroup);
     EXPECT_NE(data.builder, source.shapeImpl()->dataImpl->builder);
     EXPECT_DOUBLE_EQ(copy.shapeImpl()->opacity, 0.5);
+}
+
+TEST_F(ShapeClone, CopiedGuidesStandOnTheCopiedNodes)
+{
+    mvShapeData data;
+    data.addContour(shapetest::square(0, 0, 10));
+    const mvNode corner = data.contours()[0].nodes()[2];
+    mvGuideLine guide(QLineF(corner.position(), corner.position() + QPointF(100, 0)));
+    guide.attachBaseNode(mvNodeOnNode(corner, mvShape::namingShape(data), 1), false);
+    data.shapeDataImpl()->addGuideline(guide);
+    const mvShape source(data);
+
+    const mvShape copy(source.clone());
+    const ShapeDataImpl &copied = *copy.shapeImpl()->dataImpl;
+    ASSERT_EQ(copied.guidelines.size(), 1);
+    const mvNodeOnNode base(copied.guidelines[0].center());
+    ASSERT_FALSE(base.isNull());
+    EXPECT_EQ(base.targetContour(), copied.contours[0]);
+    EXPECT_EQ(base.position(), corner.position());
+    EXPECT_EQ(copied.guidelines[0].vectorPoint(), guide.vectorPoint());
+    EXPECT_EQ(mvNodeOnNode(guide.center()).targetNode(), corner); // the source keeps its own
 }
 
 } // namespace

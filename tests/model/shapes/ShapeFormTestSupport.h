@@ -136,8 +136,7 @@ inline QByteArray writeObjects(Encoding encoding, const QList<mvObject> &objects
     return text.toUtf8();
 }
 
-// The objects of the outer block, read back; errors and failures empty the list.
-inline QList<mvObject> readObjects(Encoding encoding, const QByteArray &bytes, StorageInfo &context)
+inline QList<mvObject> readObjectsOrThrow(Encoding encoding, const QByteArray &bytes, StorageInfo &context)
 {
     QByteArray held = bytes;
     QBuffer buffer(&held);
@@ -165,6 +164,16 @@ inline QList<mvObject> readObjects(Encoding encoding, const QByteArray &bytes, S
     }
     reader->endBlock();
     return reader->hasErrors() ? QList<mvObject>() : objects;
+}
+
+// The objects of the outer block, read back; errors and failures empty the list.
+inline QList<mvObject> readObjects(Encoding encoding, const QByteArray &bytes, StorageInfo &context)
+{
+    try {
+        return readObjectsOrThrow(encoding, bytes, context);
+    } catch (const StorageInfo::BlockParserException &) {
+        return {};
+    }
 }
 
 inline QList<mvObject> roundTrip(Encoding encoding, const QList<mvObject> &objects,

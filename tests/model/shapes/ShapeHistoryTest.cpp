@@ -1,6 +1,7 @@
 #include "ShapeFormTestSupport.h"
 
 #include "model/core/Visitor.h"
+#include "model/shapes/NodeOnNode.h"
 #include "model/shapes/ShapeFormContext.h"
 
 namespace {
@@ -150,6 +151,52 @@ TEST_F(ShapeHistory, RestoredDataKeepsItsUsers)
     ASSERT_TRUE(impl.restoreHistoryState(1));
     EXPECT_EQ(impl.contours.size(), 2);
     EXPECT_EQ(data.referenceCount(), 2);
+}
+
+TEST_F(ShapeHistory, RestoredGroupGetsItsMembersAndBuilderBack)
+{
+    const mvShapeData data = composite(ModelType::ShapeBuilderGroup);
+    ShapeDataImpl &impl = *data.shapeDataImpl();
+    const QList<mvShape> members = impl.includes.shapes();
+    const mvShapeBuilder builder = impl.builder;
+    impl.checkInitHistoryState(0);
+    impl.removeInclude(members[0]);
+    impl.setBuilder(mvShapeBuilder());
+    impl.createHistoryState(1);
+
+    ASSERT_TRUE(impl.restoreHistoryState(0));
+    EXPECT_EQ(impl.includes.shapes(), members);
+    EXPECT_EQ(members[0].shapeImpl()->owner, &impl);
+    EXPECT_EQ(impl.builder, builder);
+    EXPECT_TRUE(impl.builderActive);
+    EXPECT_EQ(impl.guidelines.size(), 1);
+    EXPECT_EQ(impl.pinPoints.size(), 1);
+    EXPECT_EQ(impl.anchors.size(), 1);
+}
+
+TEST_F(ShapeHistory, RestoredGuidesLetGoOfOtherDataNodes)
+{
+    mvShapeData other;
+    other.addContour(shapetest::square(0, 0, 10));
+    const mvNode foreign = other.contours()[0].nodes()[1];
+    mvShapeData data;
+    data.addContour(shapetest::square(50, 0, 10));
+    const mvNode own = data.contours()[0].nodes()[1];
+    mvGuideLine onOther(QLineF(0, 0, 100, 0));
+    onOther.attachBaseNode(mvNodeOnNode(foreign, mvShape::namingShape(other), 1), false);
+    mvGuideLine onOwn(QLineF(0, 0, 100, 0));
+    onOwn.attachBaseNode(mvNodeOnNode(own, mvShape::namingShape(data), 1), false);
+    ShapeDataImpl &impl = *data.shapeDataImpl();
+    impl.addGuideline(onOther);
+    impl.addGuideline(onOwn);
+    impl.checkInitHistoryState(0);
+    impl.note = QStringLiteral("changed");
+    impl.createHistoryState(1);
+
+    ASSERT_TRUE(impl.restoreHistoryState(0));
+    EXPECT_EQ(onOther.center().typeId(), ModelType::Node);
+    EXPECT_EQ(onOther.centerPoint(), foreign.position());
+    EXPECT_EQ(mvNodeOnNode(onOwn.center()).targetNode(), own);
 }
 
 TEST_F(ShapeHistory, ImageSnapshotKeepsPixelsInItsContext)

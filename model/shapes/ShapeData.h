@@ -95,6 +95,8 @@ public:
     // Contour order by area (descending: largest first); arrangeContours also orients them
     // by nesting and answers whether a direction changed.
     void sortContours(bool descending);
+    // The same order for any list of contours; their owners stay.
+    static void sortContourList(QList<mvContour> &list, bool descending);
     bool arrangeContours();
 
     // Geometry caches, rebuilt when stale.

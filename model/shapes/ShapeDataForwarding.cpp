@@ -13,6 +13,19 @@ void mvShapeData::sortContours(bool descending)
     data->notifyChanged();
 }
 
+// The data's own sort on a scratch data that never adopts the contours: the list is lent
+// to it and taken back before it goes.
+void mvShapeData::sortContourList(QList<mvContour> &list, bool descending)
+{
+    if (list.size() < 2)
+        return;
+    const mvShapeData scratch;
+    ShapeDataImpl *data = scratch.shapeDataImpl();
+    data->contours.swap(list);
+    data->sortContours(descending);
+    data->contours.swap(list);
+}
+
 bool mvShapeData::arrangeContours()
 {
     ShapeDataImpl *data = liveImpl();

@@ -1,7 +1,6 @@
 #include "model/shapes/Shape.h"
 
-#include "model/shapes/ShapeDataImpl.h"
-#include "model/shapes/ShapeImpl.h"
+#include "model/shapes/ShapeHandleAccess.h"
 
 mvShape::mvShape(const mvObject &other) : mvObject(dynamic_cast<ShapeImpl *>(other.impl())) {}
 
@@ -53,36 +52,36 @@ ShapeImpl *mvShape::liveImpl() const
 
 mvShapeData mvShape::shapeData() const
 {
-    const ShapeImpl *shape = shapeImpl();
+    const ShapeImpl *shape = liveImpl();
     return shape ? shape->shapeData : mvShapeData(mvNull());
 }
 
 void mvShape::setShapeData(const mvShapeData &data)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->setShapeData(data);
 }
 
 int mvShape::shapeType() const
 {
-    const ShapeImpl *shape = shapeImpl();
-    return shape && shape->dataImpl ? shape->dataImpl->shapeType : ShapeUndefined;
+    const ShapeDataImpl *data = shape_handle::liveData(*this);
+    return data ? data->shapeType : ShapeUndefined;
 }
 
 mvObject mvShape::owner() const
 {
-    const ShapeImpl *shape = shapeImpl();
+    const ShapeImpl *shape = liveImpl();
     return mvObject(shape ? shape->owner : nullptr);
 }
 
 void mvShape::setOwner(const mvObject &owner, int code)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->setOwner(owner.impl(), code);
 }
 
 void mvShape::assignStyle(const mvShape &source)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->assignStyle(source);
 }

@@ -72,6 +72,8 @@ public:
     // Placement, style and content from a font-data shape: its picture, else its SVG
     // document, else its contours.
     void assign(const bm::Shape &source);
+    // The style alone: opacity, lock and non-spacing flags, fill and stroke.
+    void applyStyleRecord(const bm::Shape &record);
 
     // Content kind. These answer false for a null shape.
     bool haveData() const;

@@ -21,7 +21,7 @@ bool mvShape::haveData() const
 
 bool mvShape::hasBody() const
 {
-    return hasContours() || hasImage(false) || shapeData().isComposite();
+    return hasContours() || hasImage(false) || hasComponents();
 }
 
 bool mvShape::isUniform() const

@@ -89,6 +89,7 @@ public:
     void setDataLocked(bool locked);
     mvObject sticker() const;
     mvObject builder() const;
+
     int nodesCount() const;
     // Nodes that are not off-curve.
     int onCurveNodesCount() const;
@@ -134,6 +135,17 @@ public:
     // With a single included shape the data absorbs it; the answer is that shape's matrix
     // followed by input, or input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);
+    // A live builder that is a component, or one with included shapes beside it.
+    bool isComposite() const;
+    bool isComponent() const;
+    // The glyph and layer a component names; empty for any other data, which also
+    // ignores writes.
+    QString componentGlyph() const;
+    void setComponentGlyph(const QString &name);
+    QString componentLayer() const;
+    void setComponentLayer(const QString &name);
+
+    // Copies, owners and placement.
     // A copy taking along what the ShapeCloneInfo flags ask for; the copies of one tree
     // share the map.
     using mvObject::clone;
@@ -152,15 +164,8 @@ public:
     // composites, and when the users' linear parts differ.
     bool bakeCommonTransform();
     double exportTo(bm::Shape &target, int mode) const;
-    // A live builder that is a component, or one with included shapes beside it.
-    bool isComposite() const;
-    bool isComponent() const;
-    // The glyph and layer a component names; empty for any other data, which also
-    // ignores writes.
-    QString componentGlyph() const;
-    void setComponentGlyph(const QString &name);
-    QString componentLayer() const;
-    void setComponentLayer(const QString &name);
+
+    // Pins, guides and the note.
     QList<mvPinPoint> pinPoints() const;
     void addPinPoint(const mvPinPoint &pin);
     // Takes the pin out, clears its holder and unlinks it; nothing for a foreign pin.

@@ -1,7 +1,6 @@
 #include "model/shapes/Shape.h"
 
-#include "model/shapes/ShapeDataImpl.h"
-#include "model/shapes/ShapeImpl.h"
+#include "model/shapes/ShapeHandleAccess.h"
 
 mvShape::mvShape(const mvObject &other) : mvObject(dynamic_cast<ShapeImpl *>(other.impl())) {}
 
@@ -14,6 +13,17 @@ mvShape::mvShape(const QImage &picture) : mvObject(new ShapeImpl(mvShapeData(new
 mvShape::mvShape(const QByteArray &svgDocument)
     : mvObject(new ShapeImpl(mvShapeData(new ShapeDataImpl(svgDocument))))
 {
+}
+
+// Attached as the shape builder setter does: the data takes the builder, which then
+// works for this shape.
+mvShape::mvShape(const mvShapeBuilder &builder) : mvObject(new ShapeImpl(true))
+{
+    ShapeImpl *shape = shapeImpl();
+    shape->unboundDependencies = true;
+    shape->dataImpl->setBuilder(builder);
+    if (isLiveObject(builder))
+        mvShapeBuilder(builder).setDestShape(*this);
 }
 
 mvShape mvShape::createInstance()
@@ -42,36 +52,36 @@ ShapeImpl *mvShape::liveImpl() const
 
 mvShapeData mvShape::shapeData() const
 {
-    const ShapeImpl *shape = shapeImpl();
+    const ShapeImpl *shape = liveImpl();
     return shape ? shape->shapeData : mvShapeData(mvNull());
 }
 
 void mvShape::setShapeData(const mvShapeData &data)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->setShapeData(data);
 }
 
 int mvShape::shapeType() const
 {
-    const ShapeImpl *shape = shapeImpl();
-    return shape && shape->dataImpl ? shape->dataImpl->shapeType : ShapeUndefined;
+    const ShapeDataImpl *data = shape_handle::liveData(*this);
+    return data ? data->shapeType : ShapeUndefined;
 }
 
 mvObject mvShape::owner() const
 {
-    const ShapeImpl *shape = shapeImpl();
+    const ShapeImpl *shape = liveImpl();
     return mvObject(shape ? shape->owner : nullptr);
 }
 
 void mvShape::setOwner(const mvObject &owner, int code)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->setOwner(owner.impl(), code);
 }
 
 void mvShape::assignStyle(const mvShape &source)
 {
-    if (ShapeImpl *shape = shapeImpl())
+    if (ShapeImpl *shape = liveImpl())
         shape->assignStyle(source);
 }

@@ -3,6 +3,7 @@
 #include "model/contours/Contour.h"
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
+#include "model/shapes/NamedNodeRecord.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -16,6 +17,7 @@
 class QPainterPath;
 class ShapeImpl;
 class SvgPicture;
+class mvShapeBuilder;
 class mvShapeData;
 class mvTransform;
 namespace bm {
@@ -44,6 +46,8 @@ public:
     // A new shape over a new data filled from the font-data shape, with its placement
     // and style; a null source gives a new empty shape.
     explicit mvShape(const bm::Shape *source);
+    // A new shape over a new, empty data that the builder works on.
+    explicit mvShape(const mvShapeBuilder &builder);
 
     // A new shape over a new, empty shape data.
     static mvShape createInstance();
@@ -68,6 +72,8 @@ public:
     // Placement, style and content from a font-data shape: its picture, else its SVG
     // document, else its contours.
     void assign(const bm::Shape &source);
+    // The style alone: opacity, lock and non-spacing flags, fill and stroke.
+    void applyStyleRecord(const bm::Shape &record);
 
     // Content kind. These answer false for a null shape.
     bool haveData() const;
@@ -110,9 +116,29 @@ public:
     QList<mvContour> getSelected(int mode) const;
     // A picture: the shape's selection flag; contours: every one fully selected.
     bool allSelectedData() const;
+    // Selects or unselects all nodes; a picture takes the shape's selection flag.
+    void setAllSelectedData(bool on);
+    void selectAllData() { setAllSelectedData(true); }
+    // Also in the included shapes, at any depth.
+    void unselectAllNodes();
+    // Each node of this shape names the node of its type within 32 units of its place in
+    // the other shape.
+    void transferNodeNames(const mvShape &other) const;
+    // Named nodes, placed by the shape's matrix.
+    void collectNamedNodes(NamedNodeRecords &out) const;
+    // Clears every node name, then gives each record's name to the node of its type
+    // within 32 units of its place.
+    void restoreNamedNodes(const NamedNodeRecords &records);
+
+    mvObject sticker() const;
+    // The data's emptiness test; true for a null shape.
+    bool isEmpty() const;
 
     // Picture content.
     QImage image() const;
+    // A detached copy of the picture; the data becomes a picture.
+    void setImage(const QImage &picture);
+    QImage *imagePtr() const;
     // Also true when an included shape has a picture.
     bool hasImage(bool bitmapOnly) const;
     bool hasValidSvg() const;
@@ -172,6 +198,8 @@ public:
     // Composite content: the sum over the included shapes; otherwise the signed area of
     // the closed contours.
     double getSquare() const;
+    // The ink box for metrics, composites included.
+    QRectF getCompositesBounding(const QTransform &matrix = QTransform()) const;
     double area() const;
     bool isComposite() const;
     bool isCompositeContent() const;

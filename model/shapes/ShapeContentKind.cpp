@@ -21,7 +21,7 @@ bool mvShape::haveData() const
 
 bool mvShape::hasBody() const
 {
-    return hasContours() || hasImage(false) || shapeData().isComposite();
+    return hasContours() || hasImage(false) || hasComponents();
 }
 
 bool mvShape::isUniform() const
@@ -49,4 +49,24 @@ SvgPicture *mvShape::svgRenderer() const
 QByteArray mvShape::svgData() const
 {
     return shapeData().svgData();
+}
+
+mvObject mvShape::sticker() const
+{
+    return shapeData().sticker();
+}
+
+bool mvShape::isEmpty() const
+{
+    return shapeData().isEmptyData(false);
+}
+
+void mvShape::setImage(const QImage &picture)
+{
+    shapeData().setImage(picture);
+}
+
+QImage *mvShape::imagePtr() const
+{
+    return shapeData().imagePtr();
 }

@@ -8,6 +8,8 @@ mvShapeData::mvShapeData(const mvObject &other) : mvObject(dynamic_cast<ShapeDat
 
 mvShapeData::mvShapeData(ShapeDataImpl *impl) : mvObject(impl) {}
 
+mvShapeData::mvShapeData(const bm::Shape &fontShape) : mvObject(new ShapeDataImpl(fontShape)) {}
+
 ShapeDataImpl *mvShapeData::shapeDataImpl() const
 {
     return static_cast<ShapeDataImpl *>(impl());
@@ -15,88 +17,103 @@ ShapeDataImpl *mvShapeData::shapeDataImpl() const
 
 int mvShapeData::shapeType() const
 {
-    const ShapeDataImpl *data = shapeDataImpl();
+    const ShapeDataImpl *data = liveImpl();
     return data ? data->shapeType : ShapeUndefined;
 }
 
 QList<mvContour> mvShapeData::contours() const
 {
-    return shapeDataImpl()->contours;
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->contours : QList<mvContour>();
 }
 
 void mvShapeData::addContour(const mvContour &contour)
 {
-    shapeDataImpl()->addContour(contour);
+    if (ShapeDataImpl *data = liveImpl())
+        data->addContour(contour);
 }
 
 void mvShapeData::addContours(const QList<mvContour> &list)
 {
-    shapeDataImpl()->addContours(list);
+    if (ShapeDataImpl *data = liveImpl())
+        data->addContours(list);
 }
 
 void mvShapeData::replaceContours(const QList<mvContour> &list)
 {
-    shapeDataImpl()->replaceContours(list);
+    if (ShapeDataImpl *data = liveImpl())
+        data->replaceContours(list);
 }
 
 void mvShapeData::assignContours(const bm::Shape &fontShape)
 {
-    shapeDataImpl()->assignContours(fontShape);
+    if (ShapeDataImpl *data = liveImpl())
+        data->assignContours(fontShape);
 }
 
 QMap<objId, mvContour> mvShapeData::assignContours(const QList<mvContour> &sources, QMap<objId, mvContour> reuse)
 {
-    shapeDataImpl()->assignContours(sources, reuse);
+    if (ShapeDataImpl *data = liveImpl())
+        data->assignContours(sources, reuse);
     return reuse;
 }
 
 bool mvShapeData::removeContour(const mvContour &contour)
 {
-    return shapeDataImpl()->removeContour(contour);
+    ShapeDataImpl *data = liveImpl();
+    return data && data->removeContour(contour);
 }
 
 void mvShapeData::clearContours()
 {
-    shapeDataImpl()->clearContours();
+    if (ShapeDataImpl *data = liveImpl())
+        data->clearContours();
 }
 
 double mvShapeData::setSvgContent(const QByteArray &bytes, bool convert)
 {
-    return shapeDataImpl()->setSvgContent(bytes, convert);
+    ShapeDataImpl *data = liveImpl();
+    return data ? data->setSvgContent(bytes, convert) : 0;
 }
 
 mvShapeList mvShapeData::includes() const
 {
-    return shapeDataImpl()->includes;
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->includes : mvShapeList(nullptr);
 }
 
 QList<mvShape> mvShapeData::includesList() const
 {
-    return shapeDataImpl()->includes.shapes();
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->includes.shapes() : QList<mvShape>();
 }
 
 bool mvShapeData::goUp(const mvShape &shape)
 {
-    return shapeDataImpl()->goUp(shape);
+    ShapeDataImpl *data = liveImpl();
+    return data && data->goUp(shape);
 }
 
 bool mvShapeData::goDown(const mvShape &shape)
 {
-    return shapeDataImpl()->goDown(shape);
+    ShapeDataImpl *data = liveImpl();
+    return data && data->goDown(shape);
 }
 
 bool mvShapeData::sendToFront(const mvShape &shape)
 {
-    return shapeDataImpl()->sendToFront(shape);
+    ShapeDataImpl *data = liveImpl();
+    return data && data->sendToFront(shape);
 }
 
 bool mvShapeData::sendToBack(const mvShape &shape)
 {
-    return shapeDataImpl()->sendToBack(shape);
+    ShapeDataImpl *data = liveImpl();
+    return data && data->sendToBack(shape);
 }
 
 int mvShapeData::referenceCount() const
 {
-    const ShapeDataImpl *data = shapeDataImpl();
+    const ShapeDataImpl *data = liveImpl();
     return data ? data->referenceCount() : 0;
 }

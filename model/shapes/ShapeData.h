@@ -4,6 +4,7 @@
 #include "model/core/ModelType.h"
 #include "model/core/Object.h"
 #include "model/guides/GuideLine.h"
+#include "model/shapes/ShapeCloneInfo.h"
 #include "model/shapes/ShapeList.h"
 #include "model/shapes/VisibleSegment.h"
 #include "model/shapes/builders/ShapeBuilder.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QSet>
 
 class GuidelinesHostIntf;
 class ShapeDataImpl;
@@ -30,6 +32,8 @@ public:
     // Shares the object when it is shape data; any other object gives the null handle.
     mvShapeData(const mvObject &other);
     explicit mvShapeData(ShapeDataImpl *impl);
+    // A new data with the font-data shape's picture, SVG document or contours.
+    explicit mvShapeData(const bm::Shape &fontShape);
 
     static bool isShapeData(const mvObject &object) { return object.typeId() == ModelType::ShapeData; }
     static int instanceType() { return ModelType::ShapeData; }
@@ -85,12 +89,15 @@ public:
     void setDataLocked(bool locked);
     mvObject sticker() const;
     mvObject builder() const;
+
     int nodesCount() const;
     // Nodes that are not off-curve.
     int onCurveNodesCount() const;
     // Contour order by area (descending: largest first); arrangeContours also orients them
     // by nesting and answers whether a direction changed.
     void sortContours(bool descending);
+    // The same order for any list of contours; their owners stay.
+    static void sortContourList(QList<mvContour> &list, bool descending);
     bool arrangeContours();
 
     // Geometry caches, rebuilt when stale.
@@ -128,14 +135,6 @@ public:
     // With a single included shape the data absorbs it; the answer is that shape's matrix
     // followed by input, or input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);
-    // Maps everything the data holds by the matrix.
-    void bakeTransform(const QTransform &matrix, bool roundPositions);
-    // Moves the placement the users share into the content: a single user's whole matrix;
-    // of several users, the linear part they share (all of it when their matrices are
-    // equal), leaving each its remaining translation. False when nothing moved, for
-    // composites, and when the users' linear parts differ.
-    bool bakeCommonTransform();
-    double exportTo(bm::Shape &target, int mode) const;
     // A live builder that is a component, or one with included shapes beside it.
     bool isComposite() const;
     bool isComponent() const;
@@ -145,6 +144,28 @@ public:
     void setComponentGlyph(const QString &name);
     QString componentLayer() const;
     void setComponentLayer(const QString &name);
+
+    // Copies, owners and placement.
+    // A copy taking along what the ShapeCloneInfo flags ask for; the copies of one tree
+    // share the map.
+    using mvObject::clone;
+    mvShapeData clone(int flags, ShapeCloneMap &map) const;
+    // The layers holding shapes that show the data, through including data too.
+    void ownerLayers(QSet<mvObject> &layers) const;
+    void bindDependencies();
+    // The builder's processing state, the interpolation element and the included shapes'
+    // processing matrices are reset.
+    void resetTransformationData();
+    // Maps everything the data holds by the matrix.
+    void bakeTransform(const QTransform &matrix, bool roundPositions);
+    // Moves the placement the users share into the content: a single user's whole matrix;
+    // of several users, the linear part they share (all of it when their matrices are
+    // equal), leaving each its remaining translation. False when nothing moved, for
+    // composites, and when the users' linear parts differ.
+    bool bakeCommonTransform();
+    double exportTo(bm::Shape &target, int mode) const;
+
+    // Pins, guides and the note.
     QList<mvPinPoint> pinPoints() const;
     void addPinPoint(const mvPinPoint &pin);
     // Takes the pin out, clears its holder and unlinks it; nothing for a foreign pin.

@@ -1,6 +1,7 @@
 #include "model/shapes/ShapeData.h"
 
 #include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeImpl.h"
 
 void mvShapeData::sortContours(bool descending)
 {
@@ -10,6 +11,19 @@ void mvShapeData::sortContours(bool descending)
     data->sortContours(descending);
     data->invalidateGeometry();
     data->notifyChanged();
+}
+
+// The data's own sort on a scratch data that never adopts the contours: the list is lent
+// to it and taken back before it goes.
+void mvShapeData::sortContourList(QList<mvContour> &list, bool descending)
+{
+    if (list.size() < 2)
+        return;
+    const mvShapeData scratch;
+    ShapeDataImpl *data = scratch.shapeDataImpl();
+    data->contours.swap(list);
+    data->sortContours(descending);
+    data->contours.swap(list);
 }
 
 bool mvShapeData::arrangeContours()
@@ -184,4 +198,38 @@ double mvShapeData::exportTo(bm::Shape &target, int mode) const
 {
     ShapeDataImpl *data = liveImpl();
     return data ? data->exportTo(target, mode) : 0;
+}
+
+mvShapeData mvShapeData::clone(int flags, ShapeCloneMap &map) const
+{
+    const ShapeDataImpl *data = liveImpl();
+    return data ? data->cloneWithMap(flags, map) : mvShapeData(mvNull());
+}
+
+void mvShapeData::ownerLayers(QSet<mvObject> &layers) const
+{
+    if (const ShapeDataImpl *data = liveImpl())
+        data->ownerLayers(layers);
+}
+
+void mvShapeData::bindDependencies()
+{
+    if (ShapeDataImpl *data = liveImpl())
+        data->bindDependencies();
+}
+
+void mvShapeData::resetTransformationData()
+{
+    ShapeDataImpl *data = liveImpl();
+    if (!data)
+        return;
+    if (isLiveObject(data->builder))
+        data->builder.resetTransformationData();
+    if (isLiveObject(data->linearInterpolation))
+        data->linearInterpolation.release();
+    data->linearInterpolation = mvNull();
+    for (const mvShape &member : data->includes.shapes())
+        if (ShapeImpl *shape = member.shapeImpl())
+            shape->processingTransform = QTransform();
+    data->notifyChanged();
 }

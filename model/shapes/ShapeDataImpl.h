@@ -203,12 +203,12 @@ public:
     // The cached rectangles, computed when null; the full one adds the included shapes.
     QRectF ensureBoundingRect();
     QRectF ensureFullBoundingRect();
-    // The picture's box: the drawing of the SVG document when there is one, else the
-    // raster image from the origin.
-    QRectF pictureRect() const;
     // The same, continuing a walk that holds the data met so far.
     double area(QSet<const ShapeDataImpl *> &walk) const;
     QRectF ensureBoundingRect(QSet<const ShapeDataImpl *> &walk);
+    // The picture's box: the drawing of the SVG document when there is one, else the
+    // raster image from the origin.
+    QRectF pictureRect() const;
 
     // Fill paths and curve segments, rebuilt when stale. The closed path skips the corner
     // loops of the visible-segment map while useVisibleSegments is set.

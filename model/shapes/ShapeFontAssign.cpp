@@ -32,7 +32,7 @@ void mvShape::assign(const bm::Shape &source)
         return;
     shape->setMatrix(fromFontMatrix(source.matrix));
     shape->transformObject.changed();
-    applyFontStyle(*shape, source);
+    applyStyleRecord(source);
     if (!source.picture.isEmpty()) {
         // The data constructor knows how to read every bitmap depth.
         shapeData().setImage(shape_font_assign::dataOf(&source).image());
@@ -43,6 +43,17 @@ void mvShape::assign(const bm::Shape &source)
         data->assignContours(source);
         data->notifyChanged();
     }
+    shape->inkBox = QRectF();
+    shape->notifyChanged();
+}
+
+void mvShape::applyStyleRecord(const bm::Shape &record)
+{
+    ShapeImpl *shape = liveImpl();
+    if (!shape)
+        return;
+    applyFontStyle(*shape, record);
+    shape->penIndex = shape->brushIndex = -1;
     shape->inkBox = QRectF();
     shape->notifyChanged();
 }

@@ -104,3 +104,9 @@ bool mvShape::contains(const QPointF &point) const
     data->ensurePaths();
     return data->closedPath.contains(point);
 }
+
+QRectF mvShape::getCompositesBounding(const QTransform &matrix) const
+{
+    ShapeImpl *shape = liveImpl();
+    return shape ? shape->inkBoxUnder(matrix, true, false) : QRectF();
+}

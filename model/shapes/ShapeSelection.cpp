@@ -2,6 +2,8 @@
 
 #include "model/shapes/ShapeHandleAccess.h"
 
+#include <QSet>
+
 namespace shape_selection {
 
 // 0 nodes selected, 1 some, 2 all (a contour without nodes counts as fully selected).
@@ -63,4 +65,50 @@ bool mvShape::allSelectedData() const
     if (shapeType() == ShapeImage)
         return shape->selected;
     return hasSelected(SelectionAll);
+}
+
+namespace shape_selection {
+
+// True when a node changed.
+bool selectNodes(const QList<mvContour> &contours, bool on)
+{
+    bool changed = false;
+    for (const mvContour &contour : contours)
+        if (!contour.isNull())
+            for (mvNode node : contour.nodes())
+                changed = node.setSelected(on) || changed;
+    return changed;
+}
+
+void unselectDeep(ShapeDataImpl *data, QSet<const ShapeDataImpl *> &seen)
+{
+    if (!data || seen.contains(data))
+        return;
+    seen.insert(data);
+    if (selectNodes(data->contours, false))
+        data->notifyChanged();
+    for (const mvShape &member : data->includes.shapes())
+        unselectDeep(shape_handle::liveData(member), seen);
+}
+
+} // namespace shape_selection
+
+void mvShape::setAllSelectedData(bool on)
+{
+    ShapeImpl *shape = liveImpl();
+    ShapeDataImpl *data = shape_handle::liveData(shape);
+    if (!data)
+        return;
+    if (data->shapeType == ShapeImage) {
+        setSelected(on);
+        return;
+    }
+    if (shape_selection::selectNodes(data->contours, on))
+        data->notifyChanged();
+}
+
+void mvShape::unselectAllNodes()
+{
+    QSet<const ShapeDataImpl *> seen;
+    shape_selection::unselectDeep(shape_handle::liveData(*this), seen);
 }

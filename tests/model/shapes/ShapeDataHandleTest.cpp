@@ -201,4 +201,20 @@ TEST_F(ShapeTest, PinIndexAndRemovalOfPins)
     EXPECT_EQ(data.pinIndex(QStringLiteral("top")), -1);
 }
 
+TEST_F(ShapeTest, SortContourListOrdersAnyListByArea)
+{
+    const mvContour small = square(0, 0, 2);
+    const mvContour large = square(0, 0, 20);
+    const mvContour middle = square(0, 0, 10);
+    mvShapeData owner;
+    owner.addContour(middle);
+    QList<mvContour> list{small, large, middle};
+    mvShapeData::sortContourList(list, true);
+    EXPECT_EQ(list, (QList<mvContour>{large, middle, small}));
+    mvShapeData::sortContourList(list, false);
+    EXPECT_EQ(list, (QList<mvContour>{small, middle, large}));
+    EXPECT_EQ(middle.contourImpl()->ownerDataImpl(), owner.impl());
+    EXPECT_EQ(small.contourImpl()->ownerDataImpl(), nullptr);
+}
+
 } // namespace

@@ -110,4 +110,15 @@ TEST_F(ShapeTest, SegmentsCarryTheirContourIndex)
     EXPECT_EQ(data.segments().first().p0(), QPointF(20, 0));
 }
 
+TEST_F(ShapeTest, ResetTransformationDataClearsMemberProcessingMatrices)
+{
+    NestedGroup group;
+    group.second.shapeImpl()->processingTransform = QTransform::fromScale(2, 2);
+    mvChangesController::instance()->flushChanges();
+    group.data.resetTransformationData();
+    EXPECT_TRUE(group.second.shapeImpl()->processingTransform.isIdentity());
+    EXPECT_TRUE(group.data.isChanged());
+}
+
+
 } // namespace

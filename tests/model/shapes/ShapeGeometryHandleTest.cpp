@@ -7,13 +7,7 @@ namespace {
 
 using shapetest::ShapeTest;
 using shapetest::square;
-
-mvShape squareShape(double x, double y, double side)
-{
-    mvShape shape = mvShape::createInstance();
-    shape.addContour(square(x, y, side));
-    return shape;
-}
+using shapetest::squareShape;
 
 TEST_F(ShapeTest, BoundingBoxWidensByTheVisiblePen)
 {

@@ -38,6 +38,14 @@ inline mvContour square(double x, double y, double side)
     return mvContour(QRectF(x, y, side, side));
 }
 
+// A new shape over new data holding square(x, y, side).
+inline mvShape squareShape(double x, double y, double side)
+{
+    mvShape shape = mvShape::createInstance();
+    shape.addContour(square(x, y, side));
+    return shape;
+}
+
 inline mvContour singleNode()
 {
     mvNodeList nodes{mvNode(QPointF(1, 1), NodeType::On)};

@@ -5,6 +5,7 @@
 #include "model/shapes/FontMatrix.h"
 #include "model/shapes/Shape.h"
 #include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeFontStyle.h"
 #include "model/shapes/ShapeImpl.h"
 
 #include "brelmark/formats/svg/SvgPictureParser.h"
@@ -12,29 +13,9 @@
 
 #include <QLinearGradient>
 
-#include <algorithm>
 #include <sstream>
 
 namespace shapesvg {
-
-QColor clampedColor(const bm::Color &color)
-{
-    const auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
-}
-
-// Stands in for the font-data constructor of shapes: the data made from the font-data
-// shape, with its placement, opacity and fill.
-mvShape shapeFromFontShape(const bm::Shape &source)
-{
-    mvShape shape(mvShapeData(new ShapeDataImpl(source)));
-    ShapeImpl *impl = shape.shapeImpl();
-    impl->setMatrix(fromFontMatrix(source.matrix));
-    impl->opacity = source.opacity;
-    impl->brush = source.body.kind == bm::bkGradient ? gradientBrushFromFill(source.body)
-                                                      : QBrush(clampedColor(source.body.solid));
-    return shape;
-}
 
 // A closed contour does not repeat its first node at its end.
 void dropClosingRepeats(const mvContour &contour)
@@ -72,7 +53,7 @@ bool svgContentShapes(const mvShape &shape, QList<mvShape> &out)
     for (bm::Shape &piece : parsed) {
         piece.autoSmooth();
         piece.matrix = toFontMatrix(fromFontMatrix(piece.matrix) * placement);
-        const mvShape made = shapesvg::shapeFromFontShape(piece);
+        const mvShape made(&piece);
         for (const mvContour &contour : made.shapeData().contours())
             shapesvg::dropClosingRepeats(contour);
         out.append(made);
@@ -91,6 +72,6 @@ QBrush gradientBrushFromFill(const bm::Brush &fill)
                              placement.map(QPointF(fill.gradient.end.x, fill.gradient.end.y)));
     gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     for (const bm::GradientStop &stop : normalised.stops)
-        gradient.setColorAt(stop.position, shapesvg::clampedColor(stop.color));
+        gradient.setColorAt(stop.position, shape_font_style::clampedColor(stop.color));
     return QBrush(gradient);
 }

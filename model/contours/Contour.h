@@ -104,6 +104,10 @@ public:
     // index plus position within it); a value above the segment count is reduced by it,
     // and when `from` lies after `to` the stretch runs to the end and on from the start.
     void appendStretch(double from, double to, QVector<CurveEx> &out) const;
+
+    // The node sharing a type bit with typeMask nearest to the point (nodes' own
+    // coordinates), within the tolerance inclusive; out is left alone when none is.
+    bool hitTest(const QPointF &point, mvNode &out, int typeMask, double tolerance) const;
 };
 
 Q_DECLARE_TYPEINFO(mvContour, Q_MOVABLE_TYPE);

@@ -99,6 +99,8 @@ public:
     void unpackContours();
     int nodesCount() const;
     int onCurveNodesCount() const;
+    // The data's contours hit-tested in the data's coordinates.
+    bool hitTestContours(const QPointF &point, mvNode &out, int typeMask, double tolerance) const;
     mvNode findNode(const QString &name) const;
     // The index counts through all contours in order; null out of range.
     mvNode getNodeAt(int index, int nodeType = NodeType::AnyNodeMask) const;

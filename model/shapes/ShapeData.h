@@ -93,6 +93,9 @@ public:
     int nodesCount() const;
     // Nodes that are not off-curve.
     int onCurveNodesCount() const;
+    // The nearest node of a type in typeMask within the tolerance over every contour (the
+    // nodes' own coordinates); out is left alone when no contour has one.
+    bool hitTestContours(const QPointF &point, mvNode &out, int typeMask, double tolerance) const;
     // Contour order by area (descending: largest first); arrangeContours also orients them
     // by nesting and answers whether a direction changed.
     void sortContours(bool descending);

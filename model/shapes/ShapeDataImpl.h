@@ -129,6 +129,9 @@ public:
     bool isEmptyData(bool ignoreName) const;
     int nodesCount() const;
     int onCurveNodesCount() const;
+    // The nearest node of a type in typeMask within the tolerance over every contour (the
+    // nodes' own coordinates); out is left alone when no contour has one.
+    bool hitTestContours(const QPointF &point, mvNode &out, int typeMask, double tolerance) const;
     // A data with one member absorbs it; the answer is the member's matrix followed by
     // the input, or the input when nothing was absorbed.
     QTransform topCompositeTransform(const QTransform &input);

@@ -147,6 +147,12 @@ public:
     mvNull() = default;
 };
 
+// A handle that refers to an object not released.
+inline bool isLiveObject(const mvObject &object)
+{
+    return !object.isNull() && !object.isReleased();
+}
+
 Q_DECLARE_METATYPE(mvObject)
 Q_DECLARE_TYPEINFO(mvObject, Q_MOVABLE_TYPE);
 

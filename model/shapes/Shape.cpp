@@ -46,8 +46,7 @@ ShapeImpl *mvShape::shapeImpl() const
 
 ShapeImpl *mvShape::liveImpl() const
 {
-    ShapeImpl *shape = shapeImpl();
-    return shape && !shape->isReleased() ? shape : nullptr;
+    return shape_handle::liveShape(*this);
 }
 
 mvShapeData mvShape::shapeData() const

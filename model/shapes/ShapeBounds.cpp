@@ -2,6 +2,7 @@
 
 #include "model/preferences/PreferenceValues.h"
 #include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeHandleAccess.h"
 
 #include <QLineF>
 #include <QPainterPathStroker>
@@ -9,18 +10,6 @@
 #include <algorithm>
 
 namespace shape_extent_detail {
-
-ShapeDataImpl *liveData(const ShapeImpl &shape)
-{
-    ShapeDataImpl *data = shape.dataImpl;
-    return data && !data->isReleased() ? data : nullptr;
-}
-
-ShapeImpl *liveMember(const mvShape &member)
-{
-    ShapeImpl *shape = member.shapeImpl();
-    return shape && !shape->isReleased() && liveData(*shape) ? shape : nullptr;
-}
 
 // Half the stroke on each side, or the reach of a miter at a sharp corner.
 double penMargin(const QPen &pen)
@@ -45,7 +34,7 @@ QRectF ShapeImpl::boundingBox(bool ignorePen)
 
 QRectF ShapeImpl::boundingBox(bool ignorePen, QSet<const ShapeDataImpl *> &walk)
 {
-    ShapeDataImpl *data = shape_extent_detail::liveData(*this);
+    ShapeDataImpl *data = shape_handle::liveData(this);
     if (!data)
         return QRectF();
     const QRectF bounds = data->ensureBoundingRect(walk);
@@ -65,7 +54,7 @@ QRectF ShapeImpl::inkBoxUnder(const QTransform &transformation, bool forMetrics,
 QRectF ShapeImpl::inkBoxUnder(const QTransform &transformation, bool forMetrics, bool skipNonSpacing,
                               QSet<const ShapeDataImpl *> &walk)
 {
-    ShapeDataImpl *data = shape_extent_detail::liveData(*this);
+    ShapeDataImpl *data = shape_handle::liveData(this);
     if (!data || walk.contains(data))
         return QRectF();
     const bool withStroke = !(forMetrics && pref::metricsToStroke);
@@ -81,7 +70,7 @@ QRectF ShapeImpl::inkBoxUnder(const QTransform &transformation, bool forMetrics,
     const bool contentIncludes = data->isCompositeContent();
     walk.insert(data);
     for (const mvShape &member : data->includes.shapes()) {
-        ShapeImpl *shape = shape_extent_detail::liveMember(member);
+        ShapeImpl *shape = shape_handle::liveData(member) ? member.shapeImpl() : nullptr;
         if (!shape || (skipNonSpacing && shape->nonSpacing))
             continue;
         if (shape->dataImpl->shapeType == ShapeImage || contentIncludes || shape->dataImpl->isComposite())
@@ -104,7 +93,7 @@ QRectF ShapeImpl::inkBoxUnder(const QTransform &transformation, bool forMetrics,
 
 bool ShapeImpl::strokesPen(bool withStroke) const
 {
-    const ShapeDataImpl *data = shape_extent_detail::liveData(*this);
+    const ShapeDataImpl *data = shape_handle::liveData(this);
     return withStroke && data && data->shapeType == ShapeContours && !data->isCompositeContent() &&
            shape_extent_detail::isPenVisible(pen) && pen.widthF() > 0;
 }

@@ -127,16 +127,12 @@ void readSvg(ShapeDataImpl &data, const QByteArray &bytes)
     data.shapeType = ShapeImage;
 }
 
-// Values of unknown tags cannot be stepped over in the compact form; blocks can.
 bool skipUnknown(BlockReader &reader, int tag)
 {
-    if (tag < 0) {
-        reader.addError(QStringLiteral("Unknown value %1 in shape data").arg(tag));
-        return false;
-    }
-    if (reader.beginBlock())
-        reader.endBlock();
-    return true;
+    if (shapeform::skipUnknownBlock(reader, tag))
+        return true;
+    reader.addError(QStringLiteral("Unknown value %1 in shape data").arg(tag));
+    return false;
 }
 
 } // namespace shapedatablocks

@@ -1,5 +1,6 @@
 #include "model/shapes/ShapeDataImpl.h"
 
+#include "model/shapes/ShapeHandleAccess.h"
 #include "model/shapes/ShapeImpl.h"
 
 namespace shape_bounds_detail {
@@ -13,12 +14,6 @@ QRectF contoursBounds(const QList<mvContour> &contours)
             bounds |= impl->transform.mapRect(contour.boundingBox());
     }
     return bounds;
-}
-
-ShapeImpl *liveShape(const mvShape &member)
-{
-    ShapeImpl *shape = member.shapeImpl();
-    return shape && !shape->isReleased() ? shape : nullptr;
 }
 
 } // namespace shape_bounds_detail
@@ -50,7 +45,7 @@ QRectF ShapeDataImpl::contentBounds(QSet<const ShapeDataImpl *> &walk)
     if (isCompositeContent()) {
         QRectF bounds;
         for (const mvShape &member : includes.shapes()) {
-            ShapeImpl *shape = shape_bounds_detail::liveShape(member);
+            ShapeImpl *shape = shape_handle::liveShape(member);
             if (shape && users.contains(shape))
                 break;
             if (shape && shape->dataImpl)
@@ -76,7 +71,7 @@ QRectF ShapeDataImpl::ensureFullBoundingRect()
     QSet<const ShapeDataImpl *> walk{this};
     QRectF bounds = ensureBoundingRect();
     for (const mvShape &member : includes.shapes()) {
-        ShapeImpl *shape = shape_bounds_detail::liveShape(member);
+        ShapeImpl *shape = shape_handle::liveShape(member);
         if (shape && shape->dataImpl)
             bounds |= shape->matrix().mapRect(shape->boundingBox(false, walk));
     }

@@ -1,5 +1,6 @@
 #include "model/shapes/ShapeDataImpl.h"
 
+#include "model/shapes/ShapeFormContext.h"
 #include "model/shapes/ShapeImpl.h"
 #include "model/shapes/builders/GroupShapesBuilder.h"
 #include "model/storage/BlockReader.h"
@@ -37,16 +38,6 @@ bool isBuilderTagV7(int tag)
     default:
         return false;
     }
-}
-
-// An unknown block is skipped; an unknown value cannot be, so it ends the block.
-bool skipUnknown(BlockReader &reader, int tag)
-{
-    if (tag < 0)
-        return false;
-    if (reader.beginBlock())
-        reader.endBlock();
-    return true;
 }
 
 bool hasAutoShapeBuilder(const mvShape &shape)
@@ -88,7 +79,7 @@ void ShapeDataImpl::readCompositeBlockV7(BlockReader &reader)
             setBuilder(mvShapeBuilder(readObject(reader)));
         else if (tag == composite_read::tagMemberList)
             readCompositeArrayV7(reader);
-        else if (!composite_read::skipUnknown(reader, tag))
+        else if (!shapeform::skipUnknownBlock(reader, tag))
             break;
     }
     reader.endBlock();
@@ -127,7 +118,7 @@ void ShapeDataImpl::readCompositeBlock(BlockReader &reader)
             readCompositeArray(reader);
         } else if (tag == tagIncludes) {
             readCompositeIncludes(reader, members);
-        } else if (!composite_read::skipUnknown(reader, tag)) {
+        } else if (!shapeform::skipUnknownBlock(reader, tag)) {
             break;
         }
     }
@@ -150,7 +141,7 @@ void ShapeDataImpl::readCompositeArray(BlockReader &reader)
     while (!reader.atBlockEnd() && reader.nextTag(tag)) {
         if (tag == tagElement)
             includeReadShape(mvShape(readObject(reader)));
-        else if (!composite_read::skipUnknown(reader, tag))
+        else if (!shapeform::skipUnknownBlock(reader, tag))
             break;
     }
     reader.endArray();

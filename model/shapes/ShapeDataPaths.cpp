@@ -4,12 +4,6 @@
 
 namespace shape_paths_detail {
 
-bool isLive(const mvContour &contour)
-{
-    const ContourImpl *impl = contour.contourImpl();
-    return impl && !impl->isReleased();
-}
-
 // The records whose corner lies inside the filled outline; the outline is built on first
 // need, as most contours have no loops at all.
 QVector<VisibleSegment> loopsInsideFill(const QVector<VisibleSegment> &records, const QList<mvContour> &contours,
@@ -17,7 +11,7 @@ QVector<VisibleSegment> loopsInsideFill(const QVector<VisibleSegment> &records, 
 {
     if (fill.isEmpty()) {
         for (const mvContour &contour : contours)
-            if (isLive(contour) && contour.closed())
+            if (isLiveObject(contour) && contour.closed())
                 fill.addPath(contour.path());
         fill.setFillRule(Qt::WindingFill);
     }
@@ -57,7 +51,7 @@ void ShapeDataImpl::buildVisibleSegmentMap()
     const bool orientation = area() > 0;
     QPainterPath fill;
     for (const mvContour &contour : qAsConst(contours)) {
-        if (!shape_paths_detail::isLive(contour))
+        if (!isLiveObject(contour))
             continue;
         QVector<VisibleSegment> records;
         if (!findLoops(contour, records, orientation))
@@ -78,7 +72,7 @@ void ShapeDataImpl::ensurePaths()
     QPainterPath closedOutline;
     QPainterPath openOutline;
     for (const mvContour &contour : qAsConst(contours)) {
-        if (!shape_paths_detail::isLive(contour))
+        if (!isLiveObject(contour))
             continue;
         if (!contour.closed()) {
             openOutline.addPath(contour.path());
@@ -103,7 +97,7 @@ const QVector<CurveEx> &ShapeDataImpl::curveSegments()
     if (!segments.isEmpty())
         return segments;
     for (int i = 0; i < contours.size(); ++i) {
-        if (!shape_paths_detail::isLive(contours.at(i)))
+        if (!isLiveObject(contours.at(i)))
             continue;
         forEachContourSegment(contours.at(i), [this, i](const CurveEx &segment) {
             segments.append(segment);

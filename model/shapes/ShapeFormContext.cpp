@@ -17,3 +17,12 @@ bool shapeform::readIgnoredValue(BlockReader &reader, int tag)
     }
     return false;
 }
+
+bool shapeform::skipUnknownBlock(BlockReader &reader, int tag)
+{
+    if (tag < 0)
+        return false;
+    if (reader.beginBlock())
+        reader.endBlock();
+    return true;
+}

@@ -41,4 +41,8 @@ inline QString snapshotImageKey(quint64 id)
 // index, the data type text); false for any other tag, whose value stays unread.
 bool readIgnoredValue(BlockReader &reader, int tag);
 
+// Steps over the block of an unknown tag. The value of an unknown negative tag cannot be
+// stepped over in the compact form: the answer is then false, and the block's read ends.
+bool skipUnknownBlock(BlockReader &reader, int tag);
+
 } // namespace shapeform

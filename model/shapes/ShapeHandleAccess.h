@@ -6,6 +6,11 @@
 // What the handle operations of shapes reach through: the live data of a shape.
 namespace shape_handle {
 
+inline ShapeImpl *liveShape(const mvShape &shape)
+{
+    ShapeImpl *impl = shape.shapeImpl();
+    return impl && !impl->isReleased() ? impl : nullptr;
+}
 
 inline ShapeDataImpl *liveData(const ShapeImpl *shape)
 {
@@ -15,8 +20,7 @@ inline ShapeDataImpl *liveData(const ShapeImpl *shape)
 
 inline ShapeDataImpl *liveData(const mvShape &shape)
 {
-    const ShapeImpl *impl = shape.shapeImpl();
-    return impl && !impl->isReleased() ? liveData(impl) : nullptr;
+    return liveData(liveShape(shape));
 }
 
 inline const QList<mvContour> &noContours()

@@ -1,5 +1,6 @@
 // The block and XML forms of a shape list: one entry per member, in order.
 #include "model/shapes/ShapeList.h"
+#include "model/shapes/ShapeFormContext.h"
 
 #include "model/storage/BlockReader.h"
 #include "model/storage/BlockTags.h"
@@ -36,10 +37,7 @@ bool ShapeListImpl::readBlock(BlockReader &reader)
             reader.readTypedObject(shape, ModelType::Shape);
             if (isLiveObject(mvShape(shape)))
                 read.append(mvShape(shape));
-        } else if (tag > 0) {
-            if (reader.beginBlock())
-                reader.endBlock();
-        } else {
+        } else if (!shapeform::skipUnknownBlock(reader, tag)) {
             reader.addError(QStringLiteral("Unknown value %1 in a shape list").arg(tag));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "model/shapes/ImageDifference.h"
 #include "model/shapes/ShapeDataImpl.h"
+#include "model/shapes/ShapeHandleAccess.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@
 
 bool ShapeImpl::renderToImage(QImage &image, QRectF &painted, bool stretch)
 {
-    ShapeDataImpl *data = dataImpl && !dataImpl->isReleased() ? dataImpl : nullptr;
+    ShapeDataImpl *data = shape_handle::liveData(this);
     if (image.isNull() || !data)
         return false;
     const QRectF area = data->ensureFullBoundingRect().adjusted(-1, -1, 1, 1);

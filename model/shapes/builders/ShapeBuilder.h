@@ -9,12 +9,6 @@ class ShapeBuilderImpl;
 class mvShape;
 class mvShapeData;
 
-// A handle that refers to an object not released.
-inline bool isLiveObject(const mvObject &object)
-{
-    return !object.isNull() && !object.isReleased();
-}
-
 // Capability bits of a builder kind; the only named one is the smart-corner bit.
 enum BuilderFeatures : quint32 {
     bfSmartAngle = 1,

@@ -3,7 +3,6 @@
 #include "model/geometry/CoordinateRounding.h"
 #include "model/geometry/Rounding.h"
 
-
 namespace pinpoint_detail {
 
 const QString positionAttribute = QStringLiteral("position");
@@ -19,20 +18,14 @@ bool isLiveOfType(const mvObject &object, int type)
     return held && !held->isReleased() && held->typeId() == type;
 }
 
-// A released expression object counts as none.
-bool isLive(const mvExpression &expression)
-{
-    return !expression.isNull() && !expression.isReleased();
-}
-
 QString liveText(const mvExpression &expression)
 {
-    return isLive(expression) ? expression.expression() : QString();
+    return isLiveObject(expression) ? expression.expression() : QString();
 }
 
 mvExpression ownCopy(const mvExpression &expression)
 {
-    return isLive(expression) ? mvExpression(expression.expression()) : mvExpression();
+    return isLiveObject(expression) ? mvExpression(expression.expression()) : mvExpression();
 }
 
 double coordinate(const QPointF &point, Qt::Orientation axis)
@@ -108,7 +101,7 @@ void PinPointImpl::setAxisExpression(mvExpression &expression, Qt::Orientation a
     }
     if (expression.isSameExpression(text))
         return;
-    if (pinpoint_detail::isLive(expression))
+    if (isLiveObject(expression))
         expression.setExpression(text);
     else
         expression = mvExpression(text);
